@@ -1,0 +1,97 @@
+#include "base/dosya.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dengemat {
+namespace {
+
+std::string sistemMesaji(int kod) { return std::strerror(kod); }
+
+// Closes a descriptor when it goes out of scope.
+class Tanitici {
+public:
+    explicit Tanitici(int fd) : fd_(fd) {}
+    Tanitici(const Tanitici&) = delete;
+    Tanitici& operator=(const Tanitici&) = delete;
+    ~Tanitici() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    [[nodiscard]] int fd() const { return fd_; }
+    // Closes now and reports the close error, which on some file systems is
+    // the first sign that the data did not reach the disk.
+    int kapat() {
+        const int sonuc = ::close(fd_);
+        fd_ = -1;
+        return sonuc;
+    }
+
+private:
+    int fd_;
+};
+
+Durum hepsiniYaz(int fd, std::string_view veri) {
+    while (!veri.empty()) {
+        const ssize_t yazilan = ::write(fd, veri.data(), veri.size());
+        if (yazilan < 0) {
+            if (errno == EINTR) continue;
+            return Hata::sistem(sistemMesaji(errno));
+        }
+        veri.remove_prefix(static_cast<size_t>(yazilan));
+    }
+    return basarili();
+}
+
+} // namespace
+
+Sonuc<std::string> dosyaOku(const std::filesystem::path& yol) {
+    Tanitici dosya(::open(yol.c_str(), O_RDONLY | O_CLOEXEC));
+    if (dosya.fd() < 0) return Hata::sistem(sistemMesaji(errno));
+    std::string icerik;
+    char parca[1 << 16];
+    for (;;) {
+        const ssize_t okunan = ::read(dosya.fd(), parca, sizeof parca);
+        if (okunan < 0) {
+            if (errno == EINTR) continue;
+            return Hata::sistem(sistemMesaji(errno));
+        }
+        if (okunan == 0) break;
+        icerik.append(parca, static_cast<size_t>(okunan));
+    }
+    return icerik;
+}
+
+Durum dosyaYazAtomik(const std::filesystem::path& yol, std::string_view icerik) {
+    const std::filesystem::path klasor =
+        yol.has_parent_path() ? yol.parent_path() : std::filesystem::path(".");
+    std::string sablon = (klasor / ("." + yol.filename().string() + ".yaziliyor-XXXXXX")).string();
+    Tanitici gecici(::mkostemp(sablon.data(), O_CLOEXEC));
+    if (gecici.fd() < 0) return Hata::sistem(sistemMesaji(errno));
+
+    auto birak = [&](int kod) {
+        ::unlink(sablon.c_str());
+        return Hata::sistem(sistemMesaji(kod));
+    };
+    // mkstemp creates 0600: a replaced file keeps its mode, a new one gets
+    // the usual rw-r--r--.
+    struct stat eski {};
+    const mode_t kip = ::stat(yol.c_str(), &eski) == 0 ? (eski.st_mode & 07777) : 0644;
+    if (::fchmod(gecici.fd(), kip) != 0) return birak(errno);
+    if (auto yazim = hepsiniYaz(gecici.fd(), icerik); !yazim) {
+        ::unlink(sablon.c_str());
+        return yazim.hata();
+    }
+    if (::fsync(gecici.fd()) != 0) return birak(errno);
+    if (gecici.kapat() != 0) return birak(errno);
+    if (::rename(sablon.c_str(), yol.c_str()) != 0) return birak(errno);
+
+    // Make the rename itself durable.
+    Tanitici klasorFd(::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (klasorFd.fd() >= 0) ::fsync(klasorFd.fd());
+    return basarili();
+}
+
+} // namespace dengemat

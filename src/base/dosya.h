@@ -1,0 +1,27 @@
+// Whole-file reading and crash-safe replacement of files.
+//
+// Every file the program writes (company files, backups, workbooks, reports)
+// goes through `dosyaYazAtomik`, so a crash or a full disk never leaves a
+// half-written file where a good one stood.
+#pragma once
+
+#include "base/hata.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace dengemat {
+
+// Reads the whole file. On failure the error is the bare system message
+// ("No such file or directory"); callers prefix the path as they need.
+Sonuc<std::string> dosyaOku(const std::filesystem::path& yol);
+
+// Writes `icerik` to a temporary file in the target's folder, flushes it to
+// disk, then renames it over the target. The target is either the old file
+// or the complete new one, never a mix. Missing parent folders are not
+// created here. On failure the temporary file is removed and the error is the
+// bare system message.
+Durum dosyaYazAtomik(const std::filesystem::path& yol, std::string_view icerik);
+
+} // namespace dengemat

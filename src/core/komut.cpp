@@ -1,0 +1,87 @@
+#include "core/komut.h"
+
+#include <cassert>
+
+namespace dengemat {
+namespace {
+
+bool turUyar(const nlohmann::json& deger, ArgTuru tur) {
+    switch (tur) {
+    case ArgTuru::metin: return deger.is_string();
+    case ArgTuru::tamsayi: return deger.is_number_integer();
+    case ArgTuru::isaretsizTamsayi:
+        return deger.is_number_unsigned() ||
+               (deger.is_number_integer() && deger.get<std::int64_t>() >= 0);
+    case ArgTuru::sayi: return deger.is_number();
+    case ArgTuru::mantiksal: return deger.is_boolean();
+    case ArgTuru::nesne: return deger.is_object();
+    case ArgTuru::dizi: return deger.is_array();
+    }
+    return false;
+}
+
+std::string_view turAdi(ArgTuru tur) {
+    switch (tur) {
+    case ArgTuru::metin: return "string";
+    case ArgTuru::tamsayi: return "integer";
+    case ArgTuru::isaretsizTamsayi: return "unsigned integer";
+    case ArgTuru::sayi: return "number";
+    case ArgTuru::mantiksal: return "boolean";
+    case ArgTuru::nesne: return "object";
+    case ArgTuru::dizi: return "array";
+    }
+    return "?";
+}
+
+// A body that throws is our bug, but it must cost one answer, not the server.
+Sonuc<KomutCevabi> korunakliCalistir(const KomutTanimi& komut, const KomutIstegi& istek) {
+    try {
+        return komut.govde(istek);
+    } catch (const std::exception& e) {
+        return Hata{"iç hata", "internal error", komut.ad + ": " + e.what()};
+    }
+}
+
+} // namespace
+
+void KomutTablosu::ekle(KomutTanimi tanim) {
+    assert(tanim.govde && "a command needs a body");
+    const std::string ad = tanim.ad;
+    const bool yeni = komutlar_.emplace(ad, std::move(tanim)).second;
+    assert(yeni && "command registered twice");
+    (void)yeni;
+}
+
+Sonuc<KomutCevabi> KomutTablosu::calistir(std::string_view ad, const KomutIstegi& istek) const {
+    const auto bulunan = komutlar_.find(ad);
+    if (bulunan == komutlar_.end())
+        return Hata{"bilinmeyen komut", "unknown command", std::string(ad)};
+    const KomutTanimi& komut = bulunan->second;
+    if (komut.hamGovdeAlir) return korunakliCalistir(komut, istek);
+
+    if (istek.hamGovde)
+        return Hata{"JSON argüman bekleniyordu", "JSON arguments expected", komut.ad};
+    if (!istek.argumanlar.is_object())
+        return Hata{"argümanlar bir nesne olmalı", "arguments must be an object", komut.ad};
+    for (const ArgTanimi& arg : komut.argumanlar) {
+        const auto deger = istek.argumanlar.find(arg.ad);
+        const bool yok = deger == istek.argumanlar.end() || deger->is_null();
+        if (yok) {
+            if (arg.istegeBagli) continue;
+            return Hata{"eksik argüman", "missing argument", komut.ad + "." + arg.ad};
+        }
+        if (!turUyar(*deger, arg.tur))
+            return Hata{"yanlış argüman türü", "wrong argument type",
+                        komut.ad + "." + arg.ad + " (" + std::string(turAdi(arg.tur)) + ")"};
+    }
+    return korunakliCalistir(komut, istek);
+}
+
+std::vector<std::string> KomutTablosu::adlar() const {
+    std::vector<std::string> sonuc;
+    sonuc.reserve(komutlar_.size());
+    for (const auto& [ad, tanim] : komutlar_) sonuc.push_back(ad);
+    return sonuc;
+}
+
+} // namespace dengemat

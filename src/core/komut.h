@@ -1,0 +1,71 @@
+// The command surface: a table of named commands with typed arguments.
+//
+// A command takes a JSON object of arguments (or, for a few, a raw byte body
+// with request headers) and answers a JSON value, raw bytes, or one error.
+// The table checks the name and every declared argument's presence and JSON
+// type before the body runs, so bodies may read their arguments unchecked.
+// The table knows nothing of transports: HTTP, the window's URI scheme and
+// tests all call `calistir`.
+#pragma once
+
+#include "base/hata.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace dengemat {
+
+enum class ArgTuru { metin, tamsayi, isaretsizTamsayi, sayi, mantiksal, nesne, dizi };
+
+struct ArgTanimi {
+    std::string ad;
+    ArgTuru tur;
+    bool istegeBagli = false; // may be absent or null
+};
+
+struct KomutIstegi {
+    nlohmann::json argumanlar = nlohmann::json::object();
+    // Set when the caller sent raw bytes instead of JSON arguments.
+    std::optional<std::string> hamGovde;
+    // Request headers, names in lower case.
+    std::map<std::string, std::string> basliklar;
+};
+
+struct HamBaytlar {
+    std::string bayt;
+};
+
+using KomutCevabi = std::variant<nlohmann::json, HamBaytlar>;
+using KomutGovdesi = std::function<Sonuc<KomutCevabi>(const KomutIstegi&)>;
+
+struct KomutTanimi {
+    std::string ad;
+    std::vector<ArgTanimi> argumanlar;
+    // A raw-body command gets the request as it came and checks it itself.
+    bool hamGovdeAlir = false;
+    KomutGovdesi govde;
+};
+
+class KomutTablosu {
+public:
+    void ekle(KomutTanimi tanim);
+    [[nodiscard]] Sonuc<KomutCevabi> calistir(std::string_view ad, const KomutIstegi& istek) const;
+    [[nodiscard]] std::vector<std::string> adlar() const;
+
+private:
+    std::map<std::string, KomutTanimi, std::less<>> komutlar_;
+};
+
+// Shorthand for a JSON answer.
+inline Sonuc<KomutCevabi> jsonCevap(nlohmann::json deger) {
+    return KomutCevabi{std::move(deger)};
+}
+
+} // namespace dengemat

@@ -1,0 +1,47 @@
+#include "core/veri_klasoru.h"
+
+#include "core/kimlik.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace dengemat {
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<std::string> ortam(const char* ad) {
+    const char* deger = std::getenv(ad);
+    if (deger == nullptr) return std::nullopt;
+    return std::string(deger);
+}
+bool dolu(const std::optional<std::string>& deger) { return deger && !deger->empty(); }
+} // namespace
+
+VeriKlasoruKaynaklari ortamdanKaynaklar(std::optional<std::string> arguman) {
+    return {std::move(arguman), ortam("DENGEMAT_VERI"), ortam("XDG_DATA_HOME"), ortam("HOME")};
+}
+
+Sonuc<fs::path> veriKlasoruSec(const VeriKlasoruKaynaklari& k) {
+    const std::string kimlikAdi(kimlik::uygulamaKimligi);
+    if (dolu(k.arguman)) return fs::absolute(*k.arguman);
+    if (dolu(k.dengematVeri)) return fs::absolute(*k.dengematVeri);
+    // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
+    if (dolu(k.xdgDataHome) && fs::path(*k.xdgDataHome).is_absolute())
+        return fs::path(*k.xdgDataHome) / kimlikAdi;
+    if (dolu(k.home)) return fs::path(*k.home) / ".local" / "share" / kimlikAdi;
+    return Hata{"veri klasörü bulunamadı", "no data folder",
+                "--veri, DENGEMAT_VERI, XDG_DATA_HOME ve HOME boş / all unset"};
+}
+
+Durum veriKlasorunuHazirla(const fs::path& klasor) {
+    std::error_code hata;
+    if (fs::is_directory(klasor, hata)) return basarili();
+    fs::create_directories(klasor, hata);
+    if (hata)
+        return Hata{"veri klasörü oluşturulamadı", "cannot create the data folder",
+                    klasor.string() + ": " + hata.message()};
+    fs::permissions(klasor, fs::perms::owner_all, fs::perm_options::replace, hata);
+    return basarili();
+}
+
+} // namespace dengemat

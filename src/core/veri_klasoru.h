@@ -1,0 +1,31 @@
+// Where the program keeps its data: `--veri DIR` first, then the environment
+// variable DENGEMAT_VERI, then $XDG_DATA_HOME/com.norvikon.dengemat, then
+// ~/.local/share/com.norvikon.dengemat.
+#pragma once
+
+#include "base/hata.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace dengemat {
+
+struct VeriKlasoruKaynaklari {
+    std::optional<std::string> arguman; // --veri
+    std::optional<std::string> dengematVeri;
+    std::optional<std::string> xdgDataHome;
+    std::optional<std::string> home;
+};
+
+// Reads the sources from the process environment (the argument is given).
+VeriKlasoruKaynaklari ortamdanKaynaklar(std::optional<std::string> arguman);
+
+// Chooses the folder; empty values count as unset. Fails only when no source
+// gives a folder (no HOME either).
+Sonuc<std::filesystem::path> veriKlasoruSec(const VeriKlasoruKaynaklari& kaynaklar);
+
+// Creates the folder (and its parents) if missing, private to the user.
+Durum veriKlasorunuHazirla(const std::filesystem::path& klasor);
+
+} // namespace dengemat
