@@ -56,10 +56,12 @@ int main(int argc, char** argv) {
     for (const auto& [yol, bilgi] : girdiler) {
         const auto a = bilgi.find('|');
         const auto b = bilgi.find('|', a + 1);
-        out << "  {\"" << yol << "\", \"" << bilgi.substr(b + 1) << "\", {reinterpret_cast<const char*>("
-            << bilgi.substr(0, a) << "), " << bilgi.substr(a + 1, b - a - 1) << "}},\n";
+        out << "  {\"" << yol << "\", \"" << bilgi.substr(b + 1)
+            << "\", {reinterpret_cast<const char*>(" << bilgi.substr(0, a) << "), "
+            << bilgi.substr(a + 1, b - a - 1) << "}},\n";
     }
-    out << "};\n} // namespace\nstd::span<const Varlik> gomuluVarliklar() { return varliklar; }\n}\n";
+    out << "};\n} // namespace\nstd::span<const Varlik> gomuluVarliklar() { return varliklar; "
+           "}\n}\n";
 
     // Only touch the output when it changed, so the executable is not relinked needlessly.
     std::ifstream eski(argv[1], std::ios::binary);

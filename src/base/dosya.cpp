@@ -9,7 +9,9 @@
 namespace dengemat {
 namespace {
 
-std::string sistemMesaji(int kod) { return std::strerror(kod); }
+std::string sistemMesaji(int kod) {
+    return std::strerror(kod);
+}
 
 // Closes a descriptor when it goes out of scope.
 class Tanitici {

@@ -69,6 +69,8 @@ private:
 // For operations that give nothing back but may fail.
 struct Bos {};
 using Durum = Sonuc<Bos>;
-inline Durum basarili() { return Bos{}; }
+inline Durum basarili() {
+    return Bos{};
+}
 
 } // namespace dengemat

@@ -139,11 +139,11 @@ private:
         const bool komut = hedef.substr(0, komutOneki.size()) == komutOneki;
         if (komut || hedef == olayYolu) {
             if (!esitAnahtar(istek[oturumBasligi], sunucu_.anahtar)) {
-                metinYanit(http::status::unauthorized, surum,
-                           Hata{"oturum anahtarı yok ya da yanlış",
-                                "missing or wrong session key", ""}
-                               .metin(),
-                           devam);
+                metinYanit(
+                    http::status::unauthorized, surum,
+                    Hata{"oturum anahtarı yok ya da yanlış", "missing or wrong session key", ""}
+                        .metin(),
+                    devam);
                 return;
             }
             if (komut && istek.method() == http::verb::post) {
@@ -173,9 +173,8 @@ private:
         Yanit yanit{http::status::ok, surum};
         yanit.set(http::field::content_type, varlik->tur);
         // Hashed asset names may be cached; the page itself never is.
-        yanit.set(http::field::cache_control, varlik->yol == "/index.html"
-                                                  ? "no-store"
-                                                  : "max-age=31536000, immutable");
+        yanit.set(http::field::cache_control,
+                  varlik->yol == "/index.html" ? "no-store" : "max-age=31536000, immutable");
         yanit.body().assign(varlik->icerik);
         gonder(std::move(yanit), devam);
     }
@@ -206,15 +205,15 @@ private:
             return;
         }
 
-        net::post(sunucu_.komutHavuzu, [self = shared_from_this(), ad = std::move(ad),
-                                        komutIstegi = std::move(komutIstegi), surum,
-                                        devam]() mutable {
-            auto sonuc = self->sunucu_.komutlar.calistir(ad, komutIstegi);
-            net::post(self->akis_.get_executor(),
-                      [self, sonuc = std::move(sonuc), surum, devam]() mutable {
-                          self->komutYaniti(sonuc, surum, devam);
-                      });
-        });
+        net::post(sunucu_.komutHavuzu,
+                  [self = shared_from_this(), ad = std::move(ad),
+                   komutIstegi = std::move(komutIstegi), surum, devam]() mutable {
+                      auto sonuc = self->sunucu_.komutlar.calistir(ad, komutIstegi);
+                      net::post(self->akis_.get_executor(),
+                                [self, sonuc = std::move(sonuc), surum, devam]() mutable {
+                                    self->komutYaniti(sonuc, surum, devam);
+                                });
+                  });
     }
 
     void komutYaniti(const Sonuc<KomutCevabi>& sonuc, unsigned surum, bool devam) {
@@ -374,8 +373,8 @@ Sonuc<std::unique_ptr<HttpSunucu>> HttpSunucu::baslat(const HttpAyarlari& ayarla
                                                       std::span<const Varlik> varliklar,
                                                       OlayYayini& olaylar,
                                                       std::string oturumAnahtari) {
-    auto ic = std::make_unique<Ic>(ayarlar, komutlar, varliklar, olaylar,
-                                   std::move(oturumAnahtari));
+    auto ic =
+        std::make_unique<Ic>(ayarlar, komutlar, varliklar, olaylar, std::move(oturumAnahtari));
     beast::error_code hata;
     const tcp::endpoint uc{net::ip::make_address_v4("127.0.0.1"), ayarlar.port};
     ic->kabulcu.open(uc.protocol(), hata);
@@ -397,9 +396,13 @@ Sonuc<std::unique_ptr<HttpSunucu>> HttpSunucu::baslat(const HttpAyarlari& ayarla
 
 HttpSunucu::HttpSunucu(std::unique_ptr<Ic> ic) : ic_(std::move(ic)) {}
 
-HttpSunucu::~HttpSunucu() { durdur(); }
+HttpSunucu::~HttpSunucu() {
+    durdur();
+}
 
-std::uint16_t HttpSunucu::port() const { return ic_->port; }
+std::uint16_t HttpSunucu::port() const {
+    return ic_->port;
+}
 
 std::string HttpSunucu::baslangicAdresi() const {
     return "http://127.0.0.1:" + std::to_string(ic_->port) + "/#oturum=" + ic_->anahtar;
@@ -413,7 +416,8 @@ void HttpSunucu::durdur() {
         });
         ic_->komutHavuzu.join();
         ic_->ioc.stop();
-        for (auto& is : ic_->agIsleri) is.join();
+        for (auto& is : ic_->agIsleri)
+            is.join();
     });
 }
 

@@ -7,28 +7,41 @@ namespace {
 
 bool turUyar(const nlohmann::json& deger, ArgTuru tur) {
     switch (tur) {
-    case ArgTuru::metin: return deger.is_string();
-    case ArgTuru::tamsayi: return deger.is_number_integer();
+    case ArgTuru::metin:
+        return deger.is_string();
+    case ArgTuru::tamsayi:
+        return deger.is_number_integer();
     case ArgTuru::isaretsizTamsayi:
         return deger.is_number_unsigned() ||
                (deger.is_number_integer() && deger.get<std::int64_t>() >= 0);
-    case ArgTuru::sayi: return deger.is_number();
-    case ArgTuru::mantiksal: return deger.is_boolean();
-    case ArgTuru::nesne: return deger.is_object();
-    case ArgTuru::dizi: return deger.is_array();
+    case ArgTuru::sayi:
+        return deger.is_number();
+    case ArgTuru::mantiksal:
+        return deger.is_boolean();
+    case ArgTuru::nesne:
+        return deger.is_object();
+    case ArgTuru::dizi:
+        return deger.is_array();
     }
     return false;
 }
 
 std::string_view turAdi(ArgTuru tur) {
     switch (tur) {
-    case ArgTuru::metin: return "string";
-    case ArgTuru::tamsayi: return "integer";
-    case ArgTuru::isaretsizTamsayi: return "unsigned integer";
-    case ArgTuru::sayi: return "number";
-    case ArgTuru::mantiksal: return "boolean";
-    case ArgTuru::nesne: return "object";
-    case ArgTuru::dizi: return "array";
+    case ArgTuru::metin:
+        return "string";
+    case ArgTuru::tamsayi:
+        return "integer";
+    case ArgTuru::isaretsizTamsayi:
+        return "unsigned integer";
+    case ArgTuru::sayi:
+        return "number";
+    case ArgTuru::mantiksal:
+        return "boolean";
+    case ArgTuru::nesne:
+        return "object";
+    case ArgTuru::dizi:
+        return "array";
     }
     return "?";
 }
@@ -80,7 +93,8 @@ Sonuc<KomutCevabi> KomutTablosu::calistir(std::string_view ad, const KomutIstegi
 std::vector<std::string> KomutTablosu::adlar() const {
     std::vector<std::string> sonuc;
     sonuc.reserve(komutlar_.size());
-    for (const auto& [ad, tanim] : komutlar_) sonuc.push_back(ad);
+    for (const auto& [ad, tanim] : komutlar_)
+        sonuc.push_back(ad);
     return sonuc;
 }
 

@@ -29,7 +29,8 @@ public:
     void yayinla(const std::string& ad, const nlohmann::json& veri) {
         const std::string metin = veri.dump();
         const std::scoped_lock kilit(kilit_);
-        for (const auto& [kimlik, dinleyici] : dinleyiciler_) dinleyici(ad, metin);
+        for (const auto& [kimlik, dinleyici] : dinleyiciler_)
+            dinleyici(ad, metin);
     }
     [[nodiscard]] size_t dinleyiciSayisi() {
         const std::scoped_lock kilit(kilit_);

@@ -14,7 +14,9 @@ std::optional<std::string> ortam(const char* ad) {
     if (deger == nullptr) return std::nullopt;
     return std::string(deger);
 }
-bool dolu(const std::optional<std::string>& deger) { return deger && !deger->empty(); }
+bool dolu(const std::optional<std::string>& deger) {
+    return deger && !deger->empty();
+}
 } // namespace
 
 VeriKlasoruKaynaklari ortamdanKaynaklar(std::optional<std::string> arguman) {

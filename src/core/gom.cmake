@@ -1,0 +1,10 @@
+# Runs the embedding tool over every file of a folder (called at build time).
+file(GLOB_RECURSE dosyalar LIST_DIRECTORIES false "${KOK}/*")
+list(SORT dosyalar)
+if(NOT dosyalar)
+  message(FATAL_ERROR "no front-end files in ${KOK}")
+endif()
+execute_process(COMMAND "${ARAC}" "${CIKTI}" "${KOK}" ${dosyalar} RESULT_VARIABLE sonuc)
+if(NOT sonuc EQUAL 0)
+  message(FATAL_ERROR "embedding failed")
+endif()
