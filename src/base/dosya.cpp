@@ -1,6 +1,7 @@
 #include "base/dosya.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -93,6 +94,43 @@ Durum dosyaYazAtomik(const std::filesystem::path& yol, std::string_view icerik) 
     // Make the rename itself durable.
     Tanitici klasorFd(::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (klasorFd.fd() >= 0) ::fsync(klasorFd.fd());
+    return basarili();
+}
+
+Sonuc<bool> dosyaYoksaOlustur(const std::filesystem::path& yol, std::string_view icerik,
+                              unsigned kip) {
+    const std::filesystem::path klasor =
+        yol.has_parent_path() ? yol.parent_path() : std::filesystem::path(".");
+    std::string sablon = (klasor / ("." + yol.filename().string() + ".yeni-XXXXXX")).string();
+    Tanitici gecici(::mkostemp(sablon.data(), O_CLOEXEC));
+    if (gecici.fd() < 0) return Hata::sistem(sistemMesaji(errno));
+    int hataKodu = 0;
+    if (::fchmod(gecici.fd(), static_cast<mode_t>(kip)) != 0) hataKodu = errno;
+    if (hataKodu == 0) {
+        if (auto yazim = hepsiniYaz(gecici.fd(), icerik); !yazim)
+            hataKodu = errno != 0 ? errno : EIO;
+    }
+    if (hataKodu == 0 && ::fsync(gecici.fd()) != 0) hataKodu = errno;
+    if (gecici.kapat() != 0 && hataKodu == 0) hataKodu = errno;
+    bool olustu = false;
+    if (hataKodu == 0) {
+        if (::link(sablon.c_str(), yol.c_str()) == 0)
+            olustu = true;
+        else if (errno != EEXIST)
+            hataKodu = errno;
+    }
+    ::unlink(sablon.c_str());
+    if (hataKodu != 0) return Hata::sistem(sistemMesaji(hataKodu));
+    if (olustu) {
+        Tanitici klasorFd(::open(klasor.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (klasorFd.fd() >= 0) ::fsync(klasorFd.fd());
+    }
+    return olustu;
+}
+
+Durum tasiUzerineYazmadan(const std::filesystem::path& kaynak, const std::filesystem::path& hedef) {
+    if (::renameat2(AT_FDCWD, kaynak.c_str(), AT_FDCWD, hedef.c_str(), RENAME_NOREPLACE) != 0)
+        return Hata::sistem(sistemMesaji(errno));
     return basarili();
 }
 

@@ -24,4 +24,15 @@ Sonuc<std::string> dosyaOku(const std::filesystem::path& yol);
 // bare system message.
 Durum dosyaYazAtomik(const std::filesystem::path& yol, std::string_view icerik);
 
+// Creates the file with `icerik` and mode `kip` unless a file of that name
+// exists, in which case nothing is written and the answer is false. The
+// bytes reach the disk under a temporary name first and are then linked into
+// place, so the file is either absent or complete and never replaced.
+Sonuc<bool> dosyaYoksaOlustur(const std::filesystem::path& yol, std::string_view icerik,
+                              unsigned kip);
+
+// Renames without ever replacing an existing target (fails with EEXIST).
+// Errors are the bare system message.
+Durum tasiUzerineYazmadan(const std::filesystem::path& kaynak, const std::filesystem::path& hedef);
+
 } // namespace dengemat

@@ -17,13 +17,16 @@ struct Hata {
     std::string tr;
     std::string en;
     std::string detay;
+    // Messages of the form "... / ...: <value>" keep their ": " even when the
+    // value is empty, so the reader sees that a value was expected.
+    bool detayDaima = false;
 
     // "tr / en" with ": detay" appended when there is a detail; a bare detail
     // (an untranslated system message) stays as it is.
     [[nodiscard]] std::string metin() const {
         if (tr.empty() && en.empty()) return detay;
         std::string s = tr + " / " + en;
-        if (!detay.empty()) s += ": " + detay;
+        if (!detay.empty() || detayDaima) s += ": " + detay;
         return s;
     }
 
