@@ -1,5 +1,7 @@
 // The `dengemat` executable: the desktop start, the headless server and the
 // command-line verbs.
+#include "app/fiil_calisma_alani.h"
+#include "app/fiil_firma.h"
 #include "app/sunucu_calistir.h"
 #include "core/kimlik.h"
 
@@ -8,6 +10,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     using namespace dengemat;
@@ -28,7 +31,65 @@ int main(int argc, char** argv) {
     auto* sunucu = uygulama.add_subcommand(
         "sunucu", "Pencere açmadan sunucuyu başlatır / starts the server without a window");
 
+    bool json = false;
+    std::string dosya;
+    auto* coz = uygulama.add_subcommand(
+        "coz",
+        "Bir dönem dosyasını ana hesaplara çözer / resolves a period file into main accounts");
+    coz->add_option("DOSYA", dosya, "Dönem belgesi (JSON) / period document")->required();
+    coz->add_flag("--json", json, "JSON çıktı / JSON output");
+
+    auto* ornek =
+        uygulama.add_subcommand("ornek", "Örnek dönemleri yazar / prints the sample periods");
+    ornek->add_flag("--json", json, "JSON çıktı / JSON output");
+
+    FirmaFiili firmaFiili;
+    bool parolaStdin = false;
+    bool onay = false;
+    std::string ad, vkn, id;
+    std::vector<std::string> dosyalar;
+    auto* firma = uygulama.add_subcommand("firma", "Firmalar / companies");
+    firma->require_subcommand(1);
+    auto* listele = firma->add_subcommand("listele", "Firmaları listeler / lists the companies");
+    listele->add_flag("--json", json, "JSON çıktı / JSON output");
+    auto* ekle =
+        firma->add_subcommand("ekle", "Yeni firma; kimliğini yazar / new company, prints its id");
+    ekle->add_option("AD", ad, "Firma adı / company name")->required();
+    ekle->add_option("--vkn", vkn, "Vergi numarası / tax number");
+    auto* iceAktar = firma->add_subcommand(
+        "ice-aktar", "Dönem dosyalarını firmaya ekler / adds period files to a company");
+    iceAktar->add_option("ID", id, "Firma kimliği / company id")->required();
+    iceAktar->add_option("DOSYA", dosyalar, "Dönem dosyaları / period files")->required();
+    auto* kaydet = firma->add_subcommand(
+        "kaydet", "Firmayı firma dosyasına kaydeder / saves a company to a company file");
+    kaydet->add_option("ID", id, "Firma kimliği / company id")->required();
+    kaydet->add_option("DOSYA", dosya, "Hedef .dengemat dosyası / target file")->required();
+    kaydet->add_flag(
+        "--parola-stdin", parolaStdin,
+        "Parolayla kilitle; parola standart girdiden / lock with a password from stdin");
+    kaydet->add_flag("--json", json, "JSON çıktı / JSON output");
+    auto* ac = firma->add_subcommand("ac", "Firma dosyasını açar / opens a company file");
+    ac->add_option("DOSYA", dosya, ".dengemat dosyası / company file")->required();
+    ac->add_flag("--parola-stdin", parolaStdin, "Parola standart girdiden / password from stdin");
+    ac->add_flag("--onayla", onay,
+                 "Kaydedilmemiş değişiklikleri atıp yeniden yükle / discard unsaved changes");
+    ac->add_flag("--json", json, "JSON çıktı / JSON output");
+
     CLI11_PARSE(uygulama, argc, argv);
+
+    if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
+    if (ornek->parsed()) return fiilOrnek(json, std::cout, std::cerr);
+    if (firma->parsed()) {
+        firmaFiili.veri = veri;
+        firmaFiili.json = json;
+        if (parolaStdin) firmaFiili.parolaGirdisi = &std::cin;
+        if (listele->parsed()) return fiilFirmaListele(firmaFiili, std::cout, std::cerr);
+        if (ekle->parsed()) return fiilFirmaEkle(firmaFiili, ad, vkn, std::cout, std::cerr);
+        if (iceAktar->parsed())
+            return fiilFirmaIceAktar(firmaFiili, id, dosyalar, std::cout, std::cerr);
+        if (kaydet->parsed()) return fiilFirmaKaydet(firmaFiili, id, dosya, std::cout, std::cerr);
+        return fiilFirmaAc(firmaFiili, dosya, onay, std::cout, std::cerr);
+    }
 
     const SunucuSecenekleri secenekler{veri, port};
     if (sunucu->parsed()) return sunucuCalistir(secenekler, SunucuKipi::basliksiz);

@@ -1,8 +1,8 @@
 #include "app/sunucu_calistir.h"
 
+#include "app/oturum_ac.h"
 #include "core/http_sunucu.h"
 #include "core/komutlar.h"
-#include "core/veri_klasoru.h"
 
 #include <csignal>
 #include <iostream>
@@ -19,17 +19,13 @@ int sunucuCalistir(const SunucuSecenekleri& secenekler, SunucuKipi kip) {
     sigaddset(&sinyaller, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &sinyaller, nullptr);
 
-    const auto klasor = veriKlasoruSec(ortamdanKaynaklar(secenekler.veri));
-    if (!klasor) {
-        std::cerr << klasor.hata().metin() << "\n";
-        return 1;
-    }
-    if (auto hazir = veriKlasorunuHazirla(*klasor); !hazir) {
-        std::cerr << hazir.hata().metin() << "\n";
+    auto oturum = uygulamaOturumuAc(secenekler.veri);
+    if (!oturum) {
+        std::cerr << "Dengemat başlatılamadı / failed to start: " << oturum.hata().metin() << "\n";
         return 1;
     }
 
-    const KomutTablosu komutlar = komutTablosunuKur();
+    const KomutTablosu komutlar = komutTablosunuKur(oturum->get());
     OlayYayini olaylar;
     HttpAyarlari ayarlar;
     ayarlar.port = secenekler.port;
@@ -39,7 +35,8 @@ int sunucuCalistir(const SunucuSecenekleri& secenekler, SunucuKipi kip) {
         std::cerr << "Dengemat başlatılamadı / failed to start: " << sunucu.hata().metin() << "\n";
         return 1;
     }
-    std::cerr << "Veri klasörü / data folder: " << klasor->string() << "\n";
+    std::cerr << "Veri klasörü / data folder: "
+              << (*oturum)->firmaDeposu().klasor().parent_path().string() << "\n";
     if (kip == SunucuKipi::masaustu)
         std::cerr << "Pencere yok; adresi tarayıcıda açın / no window here; open the address in "
                      "a browser\n";

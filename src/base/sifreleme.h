@@ -5,6 +5,7 @@
 #include "base/hata.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,9 @@ inline constexpr size_t gcmEtiketBoyu = 16;
 
 [[nodiscard]] Sonuc<std::string> pbkdf2Sha256(std::string_view parola, std::string_view tuz,
                                               std::uint32_t tekrar, size_t boy);
+
+[[nodiscard]] std::string base64Kodla(std::string_view bayt);
+// None for text that is not padded standard Base64.
+[[nodiscard]] std::optional<std::string> base64Coz(std::string_view metin);
 
 } // namespace dengemat

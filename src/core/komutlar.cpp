@@ -2,12 +2,14 @@
 
 #include "core/dosya_komutlari.h"
 #include "core/kimlik.h"
+#include "core/oturum_komutlari.h"
 
 namespace dengemat {
 
-KomutTablosu komutTablosunuKur() {
+KomutTablosu komutTablosunuKur(Oturum* oturum) {
     KomutTablosu tablo;
     dosyaKomutlariniEkle(tablo);
+    if (oturum != nullptr) oturumKomutlariniEkle(tablo, *oturum);
     tablo.ekle({"uygulama_bilgisi", {}, false, [](const KomutIstegi&) {
                     return jsonCevap({{"ad", kimlik::urunAdi},
                                       {"surum", kimlik::surum},

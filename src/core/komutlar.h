@@ -5,6 +5,9 @@
 
 namespace dengemat {
 
-KomutTablosu komutTablosunuKur();
+class Oturum;
+
+// Without a session only the commands that need none are there.
+KomutTablosu komutTablosunuKur(Oturum* oturum = nullptr);
 
 } // namespace dengemat

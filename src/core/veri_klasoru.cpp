@@ -3,6 +3,7 @@
 #include "core/kimlik.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 namespace dengemat {
@@ -33,6 +34,25 @@ Sonuc<fs::path> veriKlasoruSec(const VeriKlasoruKaynaklari& k) {
     if (dolu(k.home)) return fs::path(*k.home) / ".local" / "share" / kimlikAdi;
     return Hata{"veri klasörü bulunamadı", "no data folder",
                 "--veri, DENGEMAT_VERI, XDG_DATA_HOME ve HOME boş / all unset"};
+}
+
+fs::path belgelerKlasoru() {
+    const std::string ev = ortam("HOME").value_or("/");
+    if (auto d = ortam("XDG_DOCUMENTS_DIR"); dolu(d)) return *d;
+    const auto ayar = ortam("XDG_CONFIG_HOME");
+    const fs::path dosya =
+        (dolu(ayar) ? fs::path(*ayar) : fs::path(ev) / ".config") / "user-dirs.dirs";
+    std::ifstream girdi(dosya);
+    std::string satir;
+    // XDG_DOCUMENTS_DIR="$HOME/Belgeler"
+    while (std::getline(girdi, satir)) {
+        constexpr std::string_view onek = "XDG_DOCUMENTS_DIR=\"";
+        if (satir.rfind(onek, 0) != 0 || satir.back() != '"') continue;
+        std::string deger = satir.substr(onek.size(), satir.size() - onek.size() - 1);
+        if (deger.rfind("$HOME", 0) == 0) deger = ev + deger.substr(5);
+        if (fs::path(deger).is_absolute()) return deger;
+    }
+    return fs::path(ev) / "Documents";
 }
 
 Durum veriKlasorunuHazirla(const fs::path& klasor) {

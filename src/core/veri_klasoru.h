@@ -25,6 +25,10 @@ VeriKlasoruKaynaklari ortamdanKaynaklar(std::optional<std::string> arguman);
 // gives a folder (no HOME either).
 Sonuc<std::filesystem::path> veriKlasoruSec(const VeriKlasoruKaynaklari& kaynaklar);
 
+// The user's documents folder: XDG_DOCUMENTS_DIR, else the one named in
+// user-dirs.dirs, else ~/Documents.
+std::filesystem::path belgelerKlasoru();
+
 // Creates the folder (and its parents) if missing, private to the user.
 Durum veriKlasorunuHazirla(const std::filesystem::path& klasor);
 

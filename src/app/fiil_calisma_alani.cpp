@@ -1,0 +1,246 @@
+// The `coz` and `ornek` verbs: resolve a period document from a file, print
+// the sample periods. Every failure is one bilingual line on stderr and exit
+// code 2; nothing here may crash on a hostile file.
+#include "app/fiil_calisma_alani.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <ostream>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "base/dosya.h"
+#include "base/hata.h"
+#include "workspace/bicim.h"
+#include "workspace/cozum.h"
+#include "workspace/kayitlar_json.h"
+#include "workspace/kimlik.h"
+#include "workspace/ornek.h"
+#include "workspace/tarih.h"
+#include "workspace/tutar.h"
+#include "workspace/unicode.h"
+
+namespace dengemat {
+
+namespace {
+
+using nlohmann::json;
+
+// A period document is a few dozen bytes per row; 512 MiB is far beyond any
+// real trial balance and keeps the whole read within memory.
+constexpr std::uintmax_t kEnBuyukDosya = 512ull * 1024 * 1024;
+// Trial balances with every customer as a sub-account reach a few hundred
+// thousand rows; more than this is not a trial balance.
+constexpr std::size_t kEnCokSatir = 500'000;
+// JSON values, objects and arrays included (six per row of five members).
+// The parsed tree takes around 100 bytes per value, so this bounds it near
+// 400 MB even for a file made of tiny values.
+constexpr std::size_t kEnCokJsonDegeri = 4'000'000;
+// A period document nests four levels deep; anything deeper is not one.
+constexpr int kEnDerinJson = 32;
+
+// A first pass that builds nothing: checks the syntax, the nesting and the
+// number of values, so the tree is only built for a document of sane size.
+class JsonDenetcisi final : public json::json_sax_t {
+public:
+    std::optional<Hata> hata;
+
+    bool null() override { return deger(); }
+    bool boolean(bool) override { return deger(); }
+    bool number_integer(number_integer_t) override { return deger(); }
+    bool number_unsigned(number_unsigned_t) override { return deger(); }
+    bool number_float(number_float_t, const string_t&) override { return deger(); }
+    bool string(string_t&) override { return deger(); }
+    bool binary(binary_t&) override { return deger(); }
+    bool start_object(std::size_t) override { return ic(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return dis(); }
+    bool start_array(std::size_t) override { return ic(); }
+    bool end_array() override { return dis(); }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& istisna) override {
+        hata = Hata{"Dosya JSON olarak okunamadı", "File is not valid JSON", istisna.what()};
+        return false;
+    }
+
+private:
+    std::size_t degerSayisi_ = 0;
+    int derinlik_ = 0;
+
+    bool deger() {
+        if (++degerSayisi_ <= kEnCokJsonDegeri) return true;
+        hata = Hata{"Belge çok büyük", "Document is too large",
+                    "> " + std::to_string(kEnCokJsonDegeri) + " JSON"};
+        return false;
+    }
+    bool ic() {
+        if (++derinlik_ > kEnDerinJson) {
+            hata = Hata{"Belge çok derin", "Document is nested too deeply",
+                        "> " + std::to_string(kEnDerinJson)};
+            return false;
+        }
+        return deger();
+    }
+    bool dis() {
+        --derinlik_;
+        return true;
+    }
+};
+
+int hataVer(std::ostream& err, const Hata& hata) {
+    err << hata.metin() << '\n';
+    return 2;
+}
+
+Sonuc<std::string> sinirliDosyaOku(const std::string& dosyaYolu) {
+    const Hata okunamadi{"Dosya okunamadı", "File could not be read", {}};
+    std::error_code hataKodu;
+    const std::filesystem::path yol(dosyaYolu);
+    const auto durum = std::filesystem::status(yol, hataKodu);
+    if (!std::filesystem::exists(durum)) {
+        return Hata{"Dosya bulunamadı", "File not found", dosyaYolu};
+    }
+    if (!std::filesystem::is_regular_file(durum)) {
+        return okunamadi.ile(dosyaYolu + ": normal bir dosya değil / not a regular file");
+    }
+    const std::uintmax_t boyut = std::filesystem::file_size(yol, hataKodu);
+    if (hataKodu) return okunamadi.ile(dosyaYolu + ": " + hataKodu.message());
+    if (boyut > kEnBuyukDosya) {
+        return Hata{"Dosya çok büyük", "File is too large",
+                    dosyaYolu + ": " + std::to_string(boyut) + " > " +
+                        std::to_string(kEnBuyukDosya) + " bayt/bytes"};
+    }
+    Sonuc<std::string> icerik = dosyaOku(yol);
+    if (!icerik) return okunamadi.ile(dosyaYolu + ": " + icerik.hata().metin());
+    if (icerik->size() > kEnBuyukDosya) { // grew while we looked
+        return Hata{"Dosya çok büyük", "File is too large", dosyaYolu};
+    }
+    return icerik;
+}
+
+Sonuc<json> sinirliJsonCoz(const std::string& metin) {
+    JsonDenetcisi denetci;
+    if (!json::sax_parse(metin, &denetci)) {
+        return denetci.hata.value_or(
+            Hata{"Dosya JSON olarak okunamadı", "File is not valid JSON", {}});
+    }
+    try {
+        return json::parse(metin);
+    } catch (const json::parse_error& h) {
+        return Hata{"Dosya JSON olarak okunamadı", "File is not valid JSON", h.what()};
+    }
+}
+
+Sonuc<Donem> donemDosyasiOku(const std::string& dosyaYolu) {
+    Sonuc<std::string> metin = sinirliDosyaOku(dosyaYolu);
+    if (!metin) return metin.hata();
+    Sonuc<json> belge = sinirliJsonCoz(*metin);
+    if (!belge) return belge.hata();
+    metin = std::string(); // free the text before building the period
+    Sonuc<Donem> donem = donemJsondan(*belge);
+    if (!donem) return donem.hata();
+    if (donem->satirlar.size() > kEnCokSatir) {
+        return Hata{"Dönemde çok fazla satır var", "The period has too many rows",
+                    std::to_string(donem->satirlar.size()) + " > " + std::to_string(kEnCokSatir)};
+    }
+    return donem;
+}
+
+// Pads or cuts a text to `genislik` code points, so UTF-8 names line up.
+std::string sutun(std::string_view metin, std::size_t genislik, bool sagaYasla = false) {
+    std::u32string noktalar = kodNoktalari(metin);
+    if (noktalar.size() > genislik) {
+        noktalar.resize(genislik - 1);
+        noktalar.push_back(U'…');
+    }
+    const std::u32string dolgu(genislik - noktalar.size(), U' ');
+    return utf8Yaz(sagaYasla ? dolgu + noktalar : noktalar + dolgu);
+}
+
+void tabloYaz(const Donem& donem, const HesapCozumu& cozum, std::ostream& out) {
+    constexpr Dil dil = Dil::tr;
+    out << "Dönem / Period: " << donem.ad << " (" << donem.bitis << ")\n";
+    out << sutun("Kod", 6) << ' ' << sutun("Hesap / Account", 40) << ' '
+        << sutun("Borç / Debit", 18, true) << ' ' << sutun("Alacak / Credit", 18, true) << ' '
+        << sutun("Bakiye / Balance", 18, true) << '\n';
+    for (const auto& [kod, hesap] : cozum.hesaplar) {
+        out << sutun(kod, 6) << ' ' << sutun(hesapGorunenAdi(hesap, dil), 40) << ' '
+            << sutun(tutarBicimle(hesap.borc, dil), 18, true) << ' '
+            << sutun(tutarBicimle(hesap.alacak, dil), 18, true) << ' '
+            << sutun(tutarBicimle(hesap.bakiye, dil), 18, true) << '\n';
+    }
+    out << sutun("", 6) << ' ' << sutun("Toplam / Total", 40) << ' '
+        << sutun(tutarBicimle(cozum.toplamBorc, dil), 18, true) << ' '
+        << sutun(tutarBicimle(cozum.toplamAlacak, dil), 18, true) << ' '
+        << sutun(tutarBicimle(cozum.bakiyeToplami, dil), 18, true) << '\n';
+    out << (denkMi(cozum.bakiyeToplami) ? std::string("Denk / Balanced")
+                                        : "Σ " + tutarBicimle(cozum.bakiyeToplami, dil))
+        << '\n';
+    out << "Yaprak satır / Leaf rows: " << cozum.yapraklar.size()
+        << "; toplam satırı / total rows: " << cozum.toplamSatirlari.size()
+        << "; hesap planı dışı / outside the chart: " << cozum.tanimsiz.size() << '\n';
+    for (const Tutarsizlik& t : cozum.tutarsizlik) {
+        out << "Tutarsızlık / Mismatch " << t.kod << ": ana satır / parent row "
+            << tutarBicimle(t.ana, dil) << ", alt hesaplar / sub-accounts "
+            << tutarBicimle(t.altToplam, dil) << '\n';
+    }
+}
+
+std::string jsonMetni(const json& belge) {
+    // Texts came from a validated UTF-8 file or from us; replace, never throw.
+    return belge.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+} // namespace
+
+int fiilCoz(const std::string& dosyaYolu, bool jsonCikti, std::ostream& out, std::ostream& err) {
+    try {
+        const Sonuc<Donem> donem = donemDosyasiOku(dosyaYolu);
+        if (!donem) return hataVer(err, donem.hata());
+        const HesapCozumu cozum = mizanCoz(donem->satirlar);
+        if (jsonCikti) {
+            out << jsonMetni(hesapCozumuJsona(cozum)) << '\n';
+        } else {
+            tabloYaz(*donem, cozum, out);
+        }
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return hataVer(err, Hata{"Bellek yetmedi", "Out of memory", dosyaYolu});
+    } catch (const std::exception& h) {
+        return hataVer(err, Hata{"Beklenmeyen hata", "Unexpected error", h.what()});
+    }
+}
+
+int fiilOrnek(bool jsonCikti, std::ostream& out, std::ostream& err) {
+    try {
+        std::random_device kaynak;
+        const RastgeleDoldur doldur = [&](std::span<std::uint8_t> bayt) {
+            for (std::uint8_t& b : bayt)
+                b = static_cast<std::uint8_t>(kaynak() & 0xFF);
+        };
+        const std::vector<Donem> donemler = ornekDonemler(
+            zamanDamgasi(std::chrono::system_clock::now()), [&] { return yeniKimlik(doldur); });
+        if (jsonCikti) {
+            out << jsonMetni(donemlerJsona(donemler)) << '\n';
+            return 0;
+        }
+        for (const Donem& d : donemler) {
+            const HesapCozumu cozum = mizanCoz(d.satirlar);
+            out << d.ad << "  " << d.bitis << "  " << d.ay.value_or(12) << " ay/months  "
+                << d.satirlar.size() << " satır/rows  "
+                << (denkMi(cozum.bakiyeToplami) ? std::string("Denk / Balanced")
+                                                : "Σ " + tutarBicimle(cozum.bakiyeToplami, Dil::tr))
+                << '\n';
+        }
+        return 0;
+    } catch (const std::exception& h) {
+        return hataVer(err,
+                       Hata{"Örnek veri üretilemedi", "Sample data could not be built", h.what()});
+    }
+}
+
+} // namespace dengemat

@@ -1,0 +1,29 @@
+#include "app/oturum_ac.h"
+
+#include "core/veri_klasoru.h"
+#include "store/kullanici_anahtari.h"
+
+#include <openssl/rand.h>
+
+namespace dengemat {
+
+Sonuc<std::unique_ptr<Oturum>> uygulamaOturumuAc(const std::optional<std::string>& veri) {
+    auto klasor = veriKlasoruSec(ortamdanKaynaklar(veri));
+    if (!klasor) return klasor.hata();
+    if (auto hazir = veriKlasorunuHazirla(*klasor); !hazir) return hazir.hata();
+    auto anahtarYolu = ortamdanKullaniciAnahtariYolu();
+    if (!anahtarYolu) return anahtarYolu.hata();
+    auto anahtar = KullaniciAnahtari::yukleVeyaOlustur(*anahtarYolu);
+    if (!anahtar) return anahtar.hata();
+    OturumBaglami baglam;
+    baglam.veriKlasoru = *klasor;
+    baglam.belgelerKlasoru = belgelerKlasoru();
+    baglam.saat = [] { return std::chrono::system_clock::now(); };
+    baglam.rastgele = [](std::span<std::uint8_t> hedef) {
+        // Ids only need to be unique; a failing generator is a broken system.
+        if (RAND_bytes(hedef.data(), static_cast<int>(hedef.size())) != 1) std::abort();
+    };
+    return Oturum::ac(std::move(baglam), std::move(*anahtar));
+}
+
+} // namespace dengemat

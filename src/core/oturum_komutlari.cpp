@@ -1,0 +1,196 @@
+#include "core/oturum_komutlari.h"
+
+#include "workspace/firma_kurallari.h"
+#include "workspace/kayitlar_json.h"
+#include "workspace/parola.h"
+
+namespace dengemat {
+namespace {
+
+using nlohmann::json;
+
+json iki(const IkiDilliMetin& m) {
+    return {{"tr", m.tr}, {"en", m.en}};
+}
+
+std::optional<std::string> secimliMetin(const json& argumanlar, const char* ad) {
+    const auto u = argumanlar.find(ad);
+    if (u == argumanlar.end() || u->is_null()) return std::nullopt;
+    return u->get<std::string>();
+}
+
+bool secimliMantik(const json& argumanlar, const char* ad) {
+    const auto u = argumanlar.find(ad);
+    return u != argumanlar.end() && u->is_boolean() && u->get<bool>();
+}
+
+std::string metin(const KomutIstegi& istek, const char* ad) {
+    return istek.argumanlar.at(ad).get<std::string>();
+}
+
+template <typename T> Sonuc<KomutCevabi> cevap(const Sonuc<T>& sonuc, json (*donustur)(const T&)) {
+    if (!sonuc) return sonuc.hata();
+    return jsonCevap(donustur(*sonuc));
+}
+
+Sonuc<KomutCevabi> bosCevap(const Durum& durum) {
+    if (!durum) return durum.hata();
+    return jsonCevap(nullptr);
+}
+
+json firmaSatiri(const Firma& f) {
+    json j = firmaJsona(f);
+    const bool kaydedilmedi = kaydedilmemisDegisiklikVar(f);
+    j["kaydedilmedi"] = kaydedilmedi;
+    j["dosyaDurumu"] =
+        kaydedilmedi ? iki({"Değişiklikler dosyaya kaydedilmedi (veri bu cihazda güvende)",
+                            "Changes not saved to a file (data is kept safely on this device)"})
+                     : iki({"Dosyaya kaydedildi", "Saved to file"});
+    j["cip"] = kaydedilmedi ? iki({"kaydedilmedi", "unsaved"}) : iki({"kayıtlı", "saved"});
+    return j;
+}
+
+json yedekSonucuJson(const YedekSonucu& s) {
+    json hatalar = json::array();
+    for (const auto& [ad, neden] : s.hatalar)
+        hatalar.push_back({{"firma", ad}, {"hata", neden}});
+    return {{"yazilanlar", s.yazilanlar}, {"hatalar", hatalar}, {"mesaj", iki(s.mesaj)}};
+}
+
+} // namespace
+
+void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
+    using A = ArgTuru;
+    // The company store, by id.
+    tablo.ekle(
+        {"vt_durum", {}, false, [&o](const KomutIstegi&) { return jsonCevap(o.depoDurumu()); }});
+    tablo.ekle({"vt_diskteki_firmalar", {}, false, [&o](const KomutIstegi&) {
+                    json liste = json::array();
+                    for (const auto& g : o.firmaDeposu().disktekiFirmalar())
+                        liste.push_back(g.json());
+                    return jsonCevap(liste);
+                }});
+    tablo.ekle({"vt_firma_oku", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    auto belge = o.firmaDeposu().oku(metin(i, "id"));
+                    if (!belge) return Sonuc<KomutCevabi>(belge.hata());
+                    return jsonCevap(*belge ? json((*belge)->dump(-1, ' ', false,
+                                                                  json::error_handler_t::replace))
+                                            : json(nullptr));
+                }});
+    tablo.ekle(
+        {"vt_firma_yaz", {{"id", A::metin}, {"json", A::metin}}, false, [&o](const KomutIstegi& i) {
+             const json belge = json::parse(metin(i, "json"), nullptr, false);
+             if (belge.is_discarded()) return Sonuc<KomutCevabi>(Hata::sistem("JSON: parse error"));
+             return bosCevap(o.depoyaYaz(metin(i, "id"), belge));
+         }});
+    tablo.ekle({"vt_firma_sil", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    return bosCevap(o.depodanSil(metin(i, "id")));
+                }});
+    tablo.ekle({"vt_firma_geri_getir", {{"dosya", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    auto id = o.firmaDeposu().geriGetir(metin(i, "dosya"));
+                    if (!id) return Sonuc<KomutCevabi>(id.hata());
+                    return jsonCevap(*id);
+                }});
+
+    // Companies.
+    tablo.ekle({"firma_listesi", {}, false, [&o](const KomutIstegi&) {
+                    json liste = json::array();
+                    for (const Firma& f : o.firmalar())
+                        liste.push_back(firmaSatiri(f));
+                    const auto aktif = o.aktifFirmaId();
+                    return jsonCevap({{"firmalar", liste},
+                                      {"aktif", aktif ? json(*aktif) : json(nullptr)},
+                                      {"sonAcilanlar", ayarlarJsona(o.ayarlar())["sonAcilanlar"]}});
+                }});
+    tablo.ekle({"firma_ekle",
+                {{"ad", A::metin}, {"vkn", A::metin, true}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    auto f =
+                        o.firmaEkle(metin(i, "ad"), secimliMetin(i.argumanlar, "vkn").value_or(""));
+                    return cevap<Firma>(
+                        f, +[](const Firma& x) { return firmaSatiri(x); });
+                }});
+    tablo.ekle({"firma_sec", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    return bosCevap(o.firmaSec(metin(i, "id")));
+                }});
+    tablo.ekle({"firma_sil", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    return bosCevap(o.firmaSil(metin(i, "id")));
+                }});
+
+    // Company files.
+    tablo.ekle({"firma_kaydet",
+                {{"id", A::metin},
+                 {"yol", A::metin, true},
+                 {"parola", A::metin, true},
+                 {"kilitsiz", A::mantiksal, true}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    KaydetmeIstegi istek{metin(i, "id"), secimliMetin(i.argumanlar, "yol"),
+                                         secimliMetin(i.argumanlar, "parola"),
+                                         secimliMantik(i.argumanlar, "kilitsiz")};
+                    return cevap<DosyaIslemSonucu>(
+                        o.firmaKaydet(istek), +[](const DosyaIslemSonucu& s) { return s.json(); });
+                }});
+    tablo.ekle({"firma_dosyasi_ac",
+                {{"yol", A::metin}, {"parola", A::metin, true}, {"onay", A::mantiksal, true}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    AcmaIstegi istek{metin(i, "yol"), secimliMetin(i.argumanlar, "parola"),
+                                     secimliMantik(i.argumanlar, "onay")};
+                    return cevap<DosyaIslemSonucu>(
+                        o.firmaDosyasiAc(istek),
+                        +[](const DosyaIslemSonucu& s) { return s.json(); });
+                }});
+    tablo.ekle({"parola_denetle", {{"parola", A::metin}}, false, [](const KomutIstegi& i) {
+                    const std::string parola = metin(i, "parola");
+                    const auto kural = parolaKuraliDenetle(parola);
+                    const int guc = parolaGucu(parola);
+                    const IkiDilliMetin ad = parolaGucuAdi(guc);
+                    return jsonCevap({{"kural", kural ? iki(*kural) : json(nullptr)},
+                                      {"guc", guc},
+                                      {"gucSatiri", iki({"Güç: " + ad.tr, "Strength: " + ad.en})}});
+                }});
+
+    // Backups and recovery.
+    tablo.ekle({"yedek_ayarlari", {}, false, [&o](const KomutIstegi&) {
+                    json j = o.yedekKaydi().ekranJsonu();
+                    j["gecerliKlasor"] = o.yedekKlasoru().string();
+                    return jsonCevap(j);
+                }});
+    tablo.ekle({"yedek_ayarla",
+                {{"otomatik", A::mantiksal},
+                 {"klasor", A::metin},
+                 {"parolali", A::mantiksal},
+                 {"parola", A::metin, true}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    return bosCevap(o.yedekAyarla(i.argumanlar.at("otomatik").get<bool>(),
+                                                  metin(i, "klasor"),
+                                                  i.argumanlar.at("parolali").get<bool>(),
+                                                  secimliMetin(i.argumanlar, "parola")));
+                }});
+    tablo.ekle({"yedek_al", {}, false, [&o](const KomutIstegi&) {
+                    return cevap<YedekSonucu>(o.yedekAl(), yedekSonucuJson);
+                }});
+    tablo.ekle({"otomatik_yedek", {}, false, [&o](const KomutIstegi&) {
+                    auto sonuc = o.otomatikYedek();
+                    if (!sonuc) return jsonCevap(nullptr);
+                    return cevap<YedekSonucu>(*sonuc, yedekSonucuJson);
+                }});
+    tablo.ekle({"kurtarma_listesi", {}, false, [&o](const KomutIstegi&) {
+                    return jsonCevap(o.kurtarmaListesi());
+                }});
+    tablo.ekle({"kurtarma_listeye_ekle", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    return cevap<Firma>(
+                        o.kurtarmaListeyeEkle(metin(i, "id")),
+                        +[](const Firma& f) { return firmaSatiri(f); });
+                }});
+    tablo.ekle({"kurtarma_geri_getir", {{"dosya", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    return cevap<Firma>(
+                        o.kurtarmaGeriGetir(metin(i, "dosya")),
+                        +[](const Firma& f) { return firmaSatiri(f); });
+                }});
+}
+
+} // namespace dengemat

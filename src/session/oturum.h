@@ -1,0 +1,161 @@
+// The session: the one owner of the program's state while it runs.
+//
+// It holds the settings, the company list and the active company's data,
+// reads them from the stores at start and writes every change back before
+// the call that made it returns. Every public call takes the session's lock,
+// so the screens, the command line and the live data server see one
+// consistent state.
+#pragma once
+
+#include "base/hata.h"
+#include "store/arayuz_deposu.h"
+#include "store/firma_deposu.h"
+#include "workspace/kayitlar.h"
+#include "workspace/kimlik.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dengemat {
+
+struct OturumBaglami {
+    std::filesystem::path veriKlasoru;
+    // Where backups go when no folder was chosen: <documents>/Dengemat Yedek.
+    std::filesystem::path belgelerKlasoru;
+    std::function<std::chrono::system_clock::time_point()> saat;
+    RastgeleDoldur rastgele;
+};
+
+// What a save or open answers: done, or what the screen must ask first.
+struct DosyaIslemSonucu {
+    // "kaydedildi", "acildi", "yol_gerekli", "parola_gerekli", "onay_gerekli"
+    std::string durum;
+    std::optional<std::string> yol = std::nullopt;
+    std::optional<std::string> onerilenAd = std::nullopt;
+    std::optional<IkiDilliMetin> baslik = std::nullopt;
+    std::optional<IkiDilliMetin> mesaj = std::nullopt;
+    std::optional<Firma> firma = std::nullopt;
+    std::optional<std::string> ekran = std::nullopt; // screen to show after opening
+
+    [[nodiscard]] nlohmann::json json() const;
+};
+
+struct KaydetmeIstegi {
+    std::string firmaId;
+    std::optional<std::string> yol = std::nullopt;    // none: the company's own file
+    std::optional<std::string> parola = std::nullopt; // lock with this password
+    bool kilitsiz = false;                            // write unlocked even over a locked file
+};
+
+struct AcmaIstegi {
+    std::string yol;
+    std::optional<std::string> parola = std::nullopt;
+    bool onay = false; // discard unsaved changes when reloading
+};
+
+struct YedekKaydi {
+    bool otomatik = false;
+    std::string klasor = {};
+    std::optional<std::string> son = std::nullopt;
+    std::vector<std::string> sonDosyalar = {};
+    std::optional<std::string> sonHata = std::nullopt;
+    bool parolali = false;
+    std::optional<std::string> parola = std::nullopt; // kept wrapped in the store
+
+    [[nodiscard]] nlohmann::json ekranJsonu() const; // without the password
+};
+
+struct YedekSonucu {
+    std::vector<std::string> yazilanlar;
+    std::vector<std::pair<std::string, std::string>> hatalar; // company name, error
+    IkiDilliMetin mesaj;
+};
+
+class Oturum {
+public:
+    // Opens the stores in the data folder and loads the state; the first
+    // start creates the company "Firmam".
+    [[nodiscard]] static Sonuc<std::unique_ptr<Oturum>> ac(OturumBaglami baglam,
+                                                           KullaniciAnahtari kullaniciAnahtari);
+
+    [[nodiscard]] Ayarlar ayarlar() const;
+    [[nodiscard]] std::vector<Firma> firmalar() const;
+    [[nodiscard]] std::optional<std::string> aktifFirmaId() const;
+
+    [[nodiscard]] Sonuc<Firma> firmaEkle(const std::string& ad, const std::string& vkn);
+    [[nodiscard]] Durum firmaSec(const std::string& id);
+    [[nodiscard]] Durum firmaSil(const std::string& id);
+    [[nodiscard]] Sonuc<FirmaVerisi> firmaVerisi(const std::string& id);
+    // The add-periods rule; answers the new active period.
+    [[nodiscard]] Sonuc<std::optional<std::string>> donemleriEkle(const std::string& firmaId,
+                                                                  std::vector<Donem> donemler);
+
+    [[nodiscard]] Sonuc<DosyaIslemSonucu> firmaKaydet(const KaydetmeIstegi& istek);
+    [[nodiscard]] Sonuc<DosyaIslemSonucu> firmaDosyasiAc(const AcmaIstegi& istek);
+
+    [[nodiscard]] YedekKaydi yedekKaydi() const;
+    [[nodiscard]] Durum yedekAyarla(bool otomatik, const std::string& klasor, bool parolali,
+                                    const std::optional<std::string>& parola);
+    [[nodiscard]] Sonuc<YedekSonucu> yedekAl();
+    // Runs the weekly backup when it is due; none when it was not.
+    [[nodiscard]] std::optional<Sonuc<YedekSonucu>> otomatikYedek();
+    [[nodiscard]] std::filesystem::path yedekKlasoru() const;
+
+    [[nodiscard]] nlohmann::json kurtarmaListesi();
+    [[nodiscard]] Sonuc<Firma> kurtarmaListeyeEkle(const std::string& id);
+    [[nodiscard]] Sonuc<Firma> kurtarmaGeriGetir(const std::string& dosya);
+    [[nodiscard]] nlohmann::json depoDurumu() const;
+
+    // Raw store access by company id, kept in step with the session's copy of
+    // the active company.
+    [[nodiscard]] Durum depoyaYaz(const std::string& id, const nlohmann::json& belge);
+    [[nodiscard]] Durum depodanSil(const std::string& id);
+
+    FirmaDeposu& firmaDeposu() { return *firmaDeposu_; }
+
+private:
+    Oturum(OturumBaglami baglam, ArayuzDeposu arayuz, std::unique_ptr<FirmaDeposu> firmaDeposu);
+
+    [[nodiscard]] Durum yukle();
+    [[nodiscard]] std::string simdi() const;
+    [[nodiscard]] std::string yeniId() const;
+    [[nodiscard]] Firma* firmaBul(const std::string& id);
+    [[nodiscard]] Sonuc<FirmaVerisi> veriOku(const std::string& id);
+    [[nodiscard]] Durum veriYaz(const std::string& id, const FirmaVerisi& veri);
+    [[nodiscard]] Durum listeYaz();
+    [[nodiscard]] Durum ayarlarYaz();
+    [[nodiscard]] Durum etkinlestir(const std::string& id);
+    [[nodiscard]] Firma& firmaEkleKilitli(const std::string& ad, const std::string& vkn);
+    [[nodiscard]] Durum yedekKaydiYaz(const YedekKaydi& kayit);
+
+    mutable std::mutex kilit_;
+    OturumBaglami baglam_;
+    // Reads of the interface store change nothing the session can see.
+    mutable ArayuzDeposu arayuz_;
+    std::unique_ptr<FirmaDeposu> firmaDeposu_;
+    Ayarlar ayarlar_;
+    std::vector<Firma> firmalar_;
+    std::optional<std::string> aktifFirma_;
+    FirmaVerisi aktifVeri_;
+    // Passwords of company files opened or saved locked in this session, so a
+    // plain save keeps such a file locked. Held in memory only.
+    std::map<std::string, std::string> dosyaParolalari_;
+};
+
+// The file name of a company's backup: unsafe characters blanked, trimmed,
+// "Firma" when nothing is left, then the date.
+[[nodiscard]] std::string yedekDosyaAdi(const std::string& firmaAdi, const std::string& tarih);
+// The weekly backup is due: on, and none yet or the last one 7 days ago or more.
+[[nodiscard]] bool otomatikYedekZamani(const YedekKaydi& kayit,
+                                       std::chrono::system_clock::time_point simdi);
+// "<n> B", "<n> KB", "<n,n> MB" as the recovery list shows sizes.
+[[nodiscard]] IkiDilliMetin boyutMetni(std::int64_t bayt);
+
+} // namespace dengemat
