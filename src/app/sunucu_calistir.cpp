@@ -25,8 +25,11 @@ int sunucuCalistir(const SunucuSecenekleri& secenekler, SunucuKipi kip) {
         return 1;
     }
 
-    const KomutTablosu komutlar = komutTablosunuKur(oturum->get());
+    KomutTablosu komutlar = komutTablosunuKur(oturum->get());
     OlayYayini olaylar;
+    // Every screen (and every open window) redraws from the new state.
+    komutlar.degisinceCagir(
+        [&olaylar](const std::string& komut) { olaylar.yayinla("durum", {{"komut", komut}}); });
     HttpAyarlari ayarlar;
     ayarlar.port = secenekler.port;
     auto sunucu =

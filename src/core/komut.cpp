@@ -71,6 +71,13 @@ Sonuc<KomutCevabi> KomutTablosu::calistir(std::string_view ad, const KomutIstegi
         return Hata{"bilinmeyen komut", "unknown command", std::string(ad)};
     const KomutTanimi& komut = bulunan->second;
     if (komut.hamGovdeAlir) return korunakliCalistir(komut, istek);
+    auto sonuc = argumanlariDenetle(komut, istek);
+    if (sonuc && komut.degistirir && degisince_) degisince_(komut.ad);
+    return sonuc;
+}
+
+Sonuc<KomutCevabi> KomutTablosu::argumanlariDenetle(const KomutTanimi& komut,
+                                                    const KomutIstegi& istek) const {
 
     if (istek.hamGovde)
         return Hata{"JSON argüman bekleniyordu", "JSON arguments expected", komut.ad};

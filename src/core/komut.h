@@ -51,6 +51,8 @@ struct KomutTanimi {
     // A raw-body command gets the request as it came and checks it itself.
     bool hamGovdeAlir = false;
     KomutGovdesi govde;
+    // Changes what the screens show: listeners hear of it after success.
+    bool degistirir = false;
 };
 
 class KomutTablosu {
@@ -59,8 +61,17 @@ public:
     [[nodiscard]] Sonuc<KomutCevabi> calistir(std::string_view ad, const KomutIstegi& istek) const;
     [[nodiscard]] std::vector<std::string> adlar() const;
 
+    // Called with the command's name after every successful changing command.
+    void degisinceCagir(std::function<void(const std::string&)> dinleyici) {
+        degisince_ = std::move(dinleyici);
+    }
+
 private:
+    // Checks the arguments, then runs the body.
+    [[nodiscard]] Sonuc<KomutCevabi> argumanlariDenetle(const KomutTanimi& komut,
+                                                        const KomutIstegi& istek) const;
     std::map<std::string, KomutTanimi, std::less<>> komutlar_;
+    std::function<void(const std::string&)> degisince_;
 };
 
 // Shorthand for a JSON answer.

@@ -83,14 +83,20 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
              if (belge.is_discarded()) return Sonuc<KomutCevabi>(Hata::sistem("JSON: parse error"));
              return bosCevap(o.depoyaYaz(metin(i, "id"), belge));
          }});
-    tablo.ekle({"vt_firma_sil", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
-                    return bosCevap(o.depodanSil(metin(i, "id")));
-                }});
-    tablo.ekle({"vt_firma_geri_getir", {{"dosya", A::metin}}, false, [&o](const KomutIstegi& i) {
+    tablo.ekle({"vt_firma_sil",
+                {{"id", A::metin}},
+                false,
+                [&o](const KomutIstegi& i) { return bosCevap(o.depodanSil(metin(i, "id"))); },
+                true});
+    tablo.ekle({"vt_firma_geri_getir",
+                {{"dosya", A::metin}},
+                false,
+                [&o](const KomutIstegi& i) {
                     auto id = o.firmaDeposu().geriGetir(metin(i, "dosya"));
                     if (!id) return Sonuc<KomutCevabi>(id.hata());
                     return jsonCevap(*id);
-                }});
+                },
+                true});
 
     // Companies.
     tablo.ekle({"firma_listesi", {}, false, [&o](const KomutIstegi&) {
@@ -110,15 +116,87 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                         o.firmaEkle(metin(i, "ad"), secimliMetin(i.argumanlar, "vkn").value_or(""));
                     return cevap<Firma>(
                         f, +[](const Firma& x) { return firmaSatiri(x); });
+                },
+                true});
+    tablo.ekle({"firma_sec",
+                {{"id", A::metin}},
+                false,
+                [&o](const KomutIstegi& i) { return bosCevap(o.firmaSec(metin(i, "id"))); },
+                true});
+    tablo.ekle({"firma_sil",
+                {{"id", A::metin}},
+                false,
+                [&o](const KomutIstegi& i) { return bosCevap(o.firmaSil(metin(i, "id"))); },
+                true});
+
+    // The shell and the active company's periods.
+    tablo.ekle({"kabuk_durumu", {}, false, [&o](const KomutIstegi&) {
+                    return jsonCevap(o.kabukDurumu());
                 }});
-    tablo.ekle({"firma_sec", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
-                    return bosCevap(o.firmaSec(metin(i, "id")));
-                }});
-    tablo.ekle({"firma_sil", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
-                    return bosCevap(o.firmaSil(metin(i, "id")));
+    tablo.ekle({"aktif_donem_sec",
+                {{"id", A::metin}},
+                false,
+                [&o](const KomutIstegi& i) { return bosCevap(o.aktifDonemSec(metin(i, "id"))); },
+                true});
+    tablo.ekle({"karsi_donem_sec",
+                {{"id", A::metin, true}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    return bosCevap(o.karsiDonemSec(secimliMetin(i.argumanlar, "id")));
+                },
+                true});
+    tablo.ekle(
+        {"donem_degistir",
+         {{"id", A::metin}, {"ad", A::metin, true}, {"ay", A::tamsayi, true}},
+         false,
+         [&o](const KomutIstegi& i) {
+             std::optional<int> ay;
+             if (const auto u = i.argumanlar.find("ay"); u != i.argumanlar.end() && !u->is_null()) {
+                 const auto deger = u->get<std::int64_t>();
+                 if (deger < 1 || deger > 12)
+                     return Sonuc<KomutCevabi>(Hata{"ay 1 ile 12 arasında olmalı",
+                                                    "months must be 1 to 12",
+                                                    std::to_string(deger)});
+                 ay = static_cast<int>(deger);
+             }
+             return bosCevap(o.donemDegistir(metin(i, "id"), secimliMetin(i.argumanlar, "ad"), ay));
+         },
+         true});
+    tablo.ekle({"donem_sil",
+                {{"id", A::metin}},
+                false,
+                [&o](const KomutIstegi& i) { return bosCevap(o.donemSil(metin(i, "id"))); },
+                true});
+    tablo.ekle({"ornek_yukle",
+                {},
+                false,
+                [&o](const KomutIstegi&) { return bosCevap(o.ornekYukle()); },
+                true});
+    tablo.ekle({"ornek_kaldir",
+                {},
+                false,
+                [&o](const KomutIstegi&) { return bosCevap(o.ornekKaldir()); },
+                true});
+    tablo.ekle({"ayar_degistir",
+                {{"dil", A::metin, true}, {"tema", A::metin, true}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    return bosCevap(o.ayarDegistir(secimliMetin(i.argumanlar, "dil"),
+                                                   secimliMetin(i.argumanlar, "tema")));
+                },
+                true});
+    tablo.ekle({"donem_karti", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    auto kart = o.donemKarti(metin(i, "id"));
+                    if (!kart) return Sonuc<KomutCevabi>(kart.hata());
+                    return jsonCevap(std::move(*kart));
                 }});
 
     // Company files.
+    tablo.ekle({"firma_onerilen_yol", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    auto yol = o.onerilenYol(metin(i, "id"));
+                    if (!yol) return Sonuc<KomutCevabi>(yol.hata());
+                    return jsonCevap(*yol);
+                }});
     tablo.ekle({"firma_kaydet",
                 {{"id", A::metin},
                  {"yol", A::metin, true},
@@ -131,7 +209,8 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                                          secimliMantik(i.argumanlar, "kilitsiz")};
                     return cevap<DosyaIslemSonucu>(
                         o.firmaKaydet(istek), +[](const DosyaIslemSonucu& s) { return s.json(); });
-                }});
+                },
+                true});
     tablo.ekle({"firma_dosyasi_ac",
                 {{"yol", A::metin}, {"parola", A::metin, true}, {"onay", A::mantiksal, true}},
                 false,
@@ -141,7 +220,8 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                     return cevap<DosyaIslemSonucu>(
                         o.firmaDosyasiAc(istek),
                         +[](const DosyaIslemSonucu& s) { return s.json(); });
-                }});
+                },
+                true});
     tablo.ekle({"parola_denetle", {{"parola", A::metin}}, false, [](const KomutIstegi& i) {
                     const std::string parola = metin(i, "parola");
                     const auto kural = parolaKuraliDenetle(parola);
@@ -169,28 +249,44 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                                                   metin(i, "klasor"),
                                                   i.argumanlar.at("parolali").get<bool>(),
                                                   secimliMetin(i.argumanlar, "parola")));
-                }});
-    tablo.ekle({"yedek_al", {}, false, [&o](const KomutIstegi&) {
-                    return cevap<YedekSonucu>(o.yedekAl(), yedekSonucuJson);
-                }});
-    tablo.ekle({"otomatik_yedek", {}, false, [&o](const KomutIstegi&) {
+                },
+                true});
+    tablo.ekle(
+        {"yedek_al",
+         {},
+         false,
+         [&o](const KomutIstegi&) { return cevap<YedekSonucu>(o.yedekAl(), yedekSonucuJson); },
+         true});
+    tablo.ekle({"otomatik_yedek",
+                {},
+                false,
+                [&o](const KomutIstegi&) {
                     auto sonuc = o.otomatikYedek();
                     if (!sonuc) return jsonCevap(nullptr);
                     return cevap<YedekSonucu>(*sonuc, yedekSonucuJson);
-                }});
+                },
+                true});
     tablo.ekle({"kurtarma_listesi", {}, false, [&o](const KomutIstegi&) {
                     return jsonCevap(o.kurtarmaListesi());
                 }});
-    tablo.ekle({"kurtarma_listeye_ekle", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
+    tablo.ekle({"kurtarma_listeye_ekle",
+                {{"id", A::metin}},
+                false,
+                [&o](const KomutIstegi& i) {
                     return cevap<Firma>(
                         o.kurtarmaListeyeEkle(metin(i, "id")),
                         +[](const Firma& f) { return firmaSatiri(f); });
-                }});
-    tablo.ekle({"kurtarma_geri_getir", {{"dosya", A::metin}}, false, [&o](const KomutIstegi& i) {
+                },
+                true});
+    tablo.ekle({"kurtarma_geri_getir",
+                {{"dosya", A::metin}},
+                false,
+                [&o](const KomutIstegi& i) {
                     return cevap<Firma>(
                         o.kurtarmaGeriGetir(metin(i, "dosya")),
                         +[](const Firma& f) { return firmaSatiri(f); });
-                }});
+                },
+                true});
 }
 
 } // namespace dengemat

@@ -58,6 +58,7 @@ Sonuc<DosyaIslemSonucu> Oturum::firmaKaydet(const KaydetmeIstegi& istek) {
     if (!hedef) {
         DosyaIslemSonucu sor{"yol_gerekli"};
         sor.onerilenAd = guvenliAd(firma->ad) + ".dengemat";
+        sor.yol = (baglam_.belgelerKlasoru / *sor.onerilenAd).string();
         return sor;
     }
 
@@ -106,6 +107,13 @@ Sonuc<DosyaIslemSonucu> Oturum::firmaKaydet(const KaydetmeIstegi& istek) {
     tamam.firma = *firma;
     tamam.mesaj = IkiDilliMetin{"Kaydedildi: " + *hedef, "Saved: " + *hedef};
     return tamam;
+}
+
+Sonuc<std::string> Oturum::onerilenYol(const std::string& firmaId) {
+    const std::scoped_lock kilit(kilit_);
+    const Firma* firma = firmaBul(firmaId);
+    if (firma == nullptr) return Hata{"firma bulunamadı", "company not found", firmaId};
+    return (baglam_.belgelerKlasoru / (guvenliAd(firma->ad) + ".dengemat")).string();
 }
 
 Sonuc<DosyaIslemSonucu> Oturum::firmaDosyasiAc(const AcmaIstegi& istek) {

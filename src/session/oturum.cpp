@@ -118,7 +118,10 @@ Sonuc<FirmaVerisi> Oturum::veriOku(const std::string& id) {
 }
 
 Durum Oturum::veriYaz(const std::string& id, const FirmaVerisi& veri) {
-    if (aktifFirma_ == id) aktifVeri_ = veri;
+    if (aktifFirma_ == id) {
+        aktifVeri_ = veri;
+        cozumler_.clear();
+    }
     return firmaDeposu_->yaz(id, firmaVerisiJsona(veri));
 }
 
@@ -148,6 +151,7 @@ Durum Oturum::etkinlestir(const std::string& id) {
     }
     aktifFirma_ = id;
     aktifVeri_ = std::move(veri);
+    cozumler_.clear();
     ayarlar_.aktifFirma = id;
     ayarlar_.aktif = aktifVeri_.aktif;
     ayarlar_.karsi = aktifVeri_.karsi;
@@ -252,6 +256,7 @@ Durum Oturum::depoyaYaz(const std::string& id, const json& belge) {
         if (!veri) return veri.hata();
         if (auto y = firmaDeposu_->yaz(id, belge); !y) return y;
         aktifVeri_ = std::move(*veri);
+        cozumler_.clear();
         return basarili();
     }
     return firmaDeposu_->yaz(id, belge);

@@ -98,6 +98,8 @@ public:
                                                                   std::vector<Donem> donemler);
 
     [[nodiscard]] Sonuc<DosyaIslemSonucu> firmaKaydet(const KaydetmeIstegi& istek);
+    // Where a save dialog starts: "<documents>/<company name>.dengemat".
+    [[nodiscard]] Sonuc<std::string> onerilenYol(const std::string& firmaId);
     [[nodiscard]] Sonuc<DosyaIslemSonucu> firmaDosyasiAc(const AcmaIstegi& istek);
 
     [[nodiscard]] YedekKaydi yedekKaydi() const;
@@ -112,6 +114,23 @@ public:
     [[nodiscard]] Sonuc<Firma> kurtarmaListeyeEkle(const std::string& id);
     [[nodiscard]] Sonuc<Firma> kurtarmaGeriGetir(const std::string& dosya);
     [[nodiscard]] nlohmann::json depoDurumu() const;
+
+    // The shell's state bundle (see kabuk.cpp).
+    [[nodiscard]] nlohmann::json kabukDurumu();
+
+    // The active company's periods and selection. Each writes back and marks
+    // the company as changed since its file was saved.
+    [[nodiscard]] Durum aktifDonemSec(const std::string& donemId);
+    [[nodiscard]] Durum karsiDonemSec(const std::optional<std::string>& donemId);
+    [[nodiscard]] Durum donemDegistir(const std::string& donemId,
+                                      const std::optional<std::string>& ad,
+                                      const std::optional<int>& ay);
+    [[nodiscard]] Durum donemSil(const std::string& donemId);
+    [[nodiscard]] Durum ornekYukle();
+    [[nodiscard]] Durum ornekKaldir();
+    [[nodiscard]] Durum ayarDegistir(const std::optional<std::string>& dil,
+                                     const std::optional<std::string>& tema);
+    [[nodiscard]] Sonuc<nlohmann::json> donemKarti(const std::string& donemId);
 
     // Raw store access by company id, kept in step with the session's copy of
     // the active company.
@@ -134,6 +153,9 @@ private:
     [[nodiscard]] Durum etkinlestir(const std::string& id);
     [[nodiscard]] Firma& firmaEkleKilitli(const std::string& ad, const std::string& vkn);
     [[nodiscard]] Durum yedekKaydiYaz(const YedekKaydi& kayit);
+    // Writes the active company's new data and marks the company changed.
+    [[nodiscard]] Durum aktifVeriDegisti(FirmaVerisi yeni);
+    [[nodiscard]] const HesapCozumu& cozum(const Donem& donem);
 
     mutable std::mutex kilit_;
     OturumBaglami baglam_;
@@ -147,6 +169,9 @@ private:
     // Passwords of company files opened or saved locked in this session, so a
     // plain save keeps such a file locked. Held in memory only.
     std::map<std::string, std::string> dosyaParolalari_;
+    // Resolutions of the active company's periods, dropped whenever its data
+    // changes.
+    std::map<std::string, std::shared_ptr<const HesapCozumu>> cozumler_;
 };
 
 // The file name of a company's backup: unsafe characters blanked, trimmed,

@@ -9,10 +9,19 @@ import { chromium } from "playwright-core";
 export const program =
   process.env.DENGEMAT_BINARY ?? new URL("../../build/src/app/dengemat", import.meta.url).pathname;
 
-// Starts `dengemat sunucu` and resolves with its start address once printed.
-export async function programiBaslat() {
-  const veri = mkdtempSync(join(tmpdir(), "dengemat-e2e-"));
-  const surec = spawn(program, ["sunucu", "--veri", veri], { stdio: ["ignore", "pipe", "pipe"] });
+// Starts `dengemat sunucu` on a fresh data folder (or the given one, to test
+// a restart) and resolves with its start address once printed. The user key
+// and the documents folder live in the test's own folder too.
+export async function programiBaslat(klasor = mkdtempSync(join(tmpdir(), "dengemat-e2e-"))) {
+  const veri = join(klasor, "veri");
+  const surec = spawn(program, ["sunucu", "--veri", veri], {
+    stdio: ["ignore", "pipe", "pipe"],
+    env: {
+      ...process.env,
+      XDG_CONFIG_HOME: join(klasor, "ayar"),
+      XDG_DOCUMENTS_DIR: join(klasor, "Belgeler"),
+    },
+  });
   let hataMetni = "";
   surec.stderr.on("data", (parca) => (hataMetni += parca));
   const adres = await new Promise((coz, reddet) => {
@@ -30,11 +39,12 @@ export async function programiBaslat() {
   });
   return {
     adres,
-    veri,
-    async kapat() {
+    klasor,
+    // Stops the program; the folder stays when `sakla` is set (for a restart).
+    async kapat(sakla = false) {
       surec.kill("SIGTERM");
       await new Promise((coz) => (surec.exitCode !== null ? coz() : surec.on("exit", coz)));
-      rmSync(veri, { recursive: true, force: true });
+      if (!sakla) rmSync(klasor, { recursive: true, force: true });
     },
   };
 }

@@ -1,5 +1,5 @@
 import { render } from "preact";
-import { Uygulama } from "./app/Uygulama";
+import { Kabuk } from "./app/Kabuk";
 import "./app/uygulama.css";
 
-render(<Uygulama />, document.getElementById("uygulama")!);
+render(<Kabuk />, document.getElementById("uygulama")!);

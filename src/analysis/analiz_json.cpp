@@ -1,0 +1,169 @@
+// JSON writers of the analysis records.
+#include "analysis/analiz_json.h"
+
+#include "workspace/kayitlar_json.h"
+
+namespace dengemat {
+
+namespace {
+
+using nlohmann::json;
+
+json secimli(const std::optional<double>& x) {
+    return x ? json(*x) : json(nullptr);
+}
+
+json secimli(const std::optional<IkiDilliMetin>& x) {
+    return x ? ikiDilliMetinJsona(*x) : json(nullptr);
+}
+
+json metinler(const std::vector<IkiDilliMetin>& liste) {
+    json dizi = json::array();
+    for (const IkiDilliMetin& m : liste)
+        dizi.push_back(ikiDilliMetinJsona(m));
+    return dizi;
+}
+
+json hesaplarJsona(const std::vector<TabloHesabi>& hesaplar) {
+    json dizi = json::array();
+    for (const TabloHesabi& h : hesaplar)
+        dizi.push_back(tabloHesabiJsona(h));
+    return dizi;
+}
+
+json bolumlerJsona(const std::vector<BilancoBolumu>& bolumler) {
+    json dizi = json::array();
+    for (const BilancoBolumu& bolum : bolumler) {
+        json gruplar = json::array();
+        for (const BilancoGrubu& g : bolum.gruplar) {
+            gruplar.push_back({{"kod", g.kod},
+                               {"tr", g.tr},
+                               {"en", g.en},
+                               {"tutar", g.tutar},
+                               {"hesaplar", hesaplarJsona(g.hesaplar)}});
+        }
+        dizi.push_back({{"sinif", bolum.sinif},
+                        {"bolum", bolum.bolum},
+                        {"tr", bolum.tr},
+                        {"en", bolum.en},
+                        {"tutar", bolum.tutar},
+                        {"gruplar", std::move(gruplar)}});
+    }
+    return dizi;
+}
+
+json smmSatirlariJsona(const std::vector<SmmSatiri>& satirlar) {
+    json dizi = json::array();
+    for (const SmmSatiri& s : satirlar) {
+        json j = {{"id", s.id},
+                  {"ad", ikiDilliMetinJsona(s.ad)},
+                  {"tutar", secimli(s.tutar)},
+                  {"seviye", s.seviye}};
+        if (!s.kodlar.empty()) j["kodlar"] = s.kodlar;
+        if (s.bilinmiyor) j["bilinmiyor"] = true;
+        if (s.turetilmis) j["turetilmis"] = true;
+        if (s.aciklama) j["aciklama"] = ikiDilliMetinJsona(*s.aciklama);
+        dizi.push_back(std::move(j));
+    }
+    return dizi;
+}
+
+} // namespace
+
+json tabloHesabiJsona(const TabloHesabi& hesap) {
+    return {{"kod", hesap.kod},
+            {"ad", hesap.ad},
+            {"tutar", hesap.tutar},
+            {"ters", hesap.ters},
+            {"kaynak", hesap.kaynak ? anaHesapJsona(*hesap.kaynak) : json(nullptr)}};
+}
+
+json bilancoJsona(const Bilanco& bilanco) {
+    return {{"aktif", bolumlerJsona(bilanco.aktif)},
+            {"pasif", bolumlerJsona(bilanco.pasif)},
+            {"aktifToplam", bilanco.aktifToplam},
+            {"pasifToplam", bilanco.pasifToplam},
+            {"donemKariEklenen", bilanco.donemKariEklenen},
+            {"fark", bilanco.fark}};
+}
+
+json gelirTablosuJsona(const GelirTablosu& gelir) {
+    json kalemler = json::array();
+    for (const GelirKalemi& k : gelir.kalemler) {
+        kalemler.push_back({{"kod", k.kod},
+                            {"tr", k.tr},
+                            {"en", k.en},
+                            {"tutar", k.tutar},
+                            {"hesaplar", hesaplarJsona(k.hesaplar)}});
+    }
+    json araToplamlar = json::object();
+    for (const auto& [id, ara] : gelir.araToplamlar)
+        araToplamlar[id] = {{"id", ara.id}, {"tr", ara.tr}, {"en", ara.en}, {"tutar", ara.tutar}};
+    json sira = json::array();
+    for (const SiraOgesi& oge : gelir.sira)
+        sira.push_back({{"tur", oge.tur}, {oge.tur, oge.anahtar}});
+    return {{"kalemler", std::move(kalemler)},
+            {"araToplamlar", std::move(araToplamlar)},
+            {"sira", std::move(sira)},
+            {"yansitilmamis", gelir.yansitilmamis},
+            {"kapanisYapilmis", gelir.kapanisYapilmis}};
+}
+
+json karsilastirmaJsona(const std::vector<KarsilastirmaSatiri>& satirlar) {
+    json dizi = json::array();
+    for (const KarsilastirmaSatiri& s : satirlar) {
+        dizi.push_back({{"anahtar", s.anahtar},
+                        {"ad", ikiDilliMetinJsona(s.ad)},
+                        {"seviye", s.seviye},
+                        {"onceki", s.onceki},
+                        {"simdiki", s.simdiki},
+                        {"fark", s.fark},
+                        {"degisim", secimli(s.degisim)},
+                        {"dikeyOnceki", secimli(s.dikeyOnceki)},
+                        {"dikeySimdiki", secimli(s.dikeySimdiki)}});
+    }
+    return dizi;
+}
+
+json smmTablosuJsona(const SmmTablosu& t) {
+    return {{"donem", t.donem},
+            {"oncekiDonem", t.oncekiDonem},
+            {"satirlar", smmSatirlariJsona(t.satirlar)},
+            {"faaliyetGiderleri", smmSatirlariJsona(t.faaliyetGiderleri)},
+            {"uretimVar", t.uretimVar},
+            {"ticariVar", t.ticariVar},
+            {"hizmetVar", t.hizmetVar},
+            {"smmTablo", t.smmTablo},
+            {"smmGelirTablosu", t.smmGelirTablosu},
+            {"fark", t.fark},
+            {"mamulFark", secimli(t.mamulFark)},
+            {"ticariFark", secimli(t.ticariFark)},
+            {"alislar", secimli(t.alislar)},
+            {"alislarTuretilmis", t.alislarTuretilmis},
+            {"uyarilar", metinler(t.uyarilar)}};
+}
+
+json favokSonucuJsona(const FavokSonucu& f) {
+    json girdiler = json::array();
+    for (const FavokGirdisi& g : f.girdiler)
+        girdiler.push_back({{"kod", g.kod}, {"ad", ikiDilliMetinJsona(g.ad)}, {"tutar", g.tutar}});
+    return {{"donem", f.donem},
+            {"ay", f.ay},
+            {"faaliyetKari", f.faaliyetKari},
+            {"netSatis", f.netSatis},
+            {"amortisman", secimli(f.amortisman)},
+            {"favok", secimli(f.favok)},
+            {"yontem", f.yontem},
+            {"yontemAd", ikiDilliMetinJsona(f.yontemAd)},
+            {"yontemAciklama", ikiDilliMetinJsona(f.yontemAciklama)},
+            {"sebepKodu", f.sebepKodu.empty() ? json(nullptr) : json(f.sebepKodu)},
+            {"sebep", secimli(f.sebep)},
+            {"girdiler", std::move(girdiler)},
+            {"marj", secimli(f.marj)},
+            {"faaliyetMarji", secimli(f.faaliyetMarji)},
+            {"yillikFavok", secimli(f.yillikFavok)},
+            {"yillikFaaliyetKari", secimli(f.yillikFaaliyetKari)},
+            {"notlar", metinler(f.notlar)}};
+}
+
+} // namespace dengemat

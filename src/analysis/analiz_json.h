@@ -1,0 +1,29 @@
+// JSON writing of the statements and analyses, with the record member names
+// (`aktif`, `gruplar`, `hesaplar`, `sira` ...). None is written as null.
+//
+// `TabloHesabi.kaynak` is written as the full account (anaHesapJsona, with
+// its sub-account rows), so a reader can drill down without the resolution.
+// A `sira` entry is {"tur": "kalem", "kalem": letter} or {"tur": "ara",
+// "ara": subtotal id}; `araToplamlar` is an object keyed by id.
+#pragma once
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/bilanco.h"
+#include "analysis/favok.h"
+#include "analysis/gelir_tablosu.h"
+#include "analysis/karsilastirma.h"
+#include "analysis/smm_tablosu.h"
+
+namespace dengemat {
+
+[[nodiscard]] nlohmann::json tabloHesabiJsona(const TabloHesabi& hesap);
+[[nodiscard]] nlohmann::json bilancoJsona(const Bilanco& bilanco);
+[[nodiscard]] nlohmann::json gelirTablosuJsona(const GelirTablosu& gelir);
+[[nodiscard]] nlohmann::json karsilastirmaJsona(const std::vector<KarsilastirmaSatiri>& satirlar);
+[[nodiscard]] nlohmann::json smmTablosuJsona(const SmmTablosu& tablo);
+[[nodiscard]] nlohmann::json favokSonucuJsona(const FavokSonucu& sonuc);
+
+} // namespace dengemat

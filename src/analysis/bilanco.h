@@ -1,0 +1,88 @@
+// The balance sheet of one period: assets (classes 1, 2) and liabilities and
+// equity (classes 3, 4, 5), each broken down by class, group and main
+// account, with the unclosed result of classes 6 and 7 added to equity.
+//
+// A plain presentation by class: no account changes side because of its
+// balance. Contra accounts and accounts on their unusual side stay in their
+// own group with a negative amount; the checks report them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "workspace/kayitlar.h"
+
+namespace dengemat {
+
+// Pseudo-code of the line that carries the period result into group 59.
+inline constexpr std::string_view kDonemKariKodu = "5DK";
+inline constexpr std::string_view kDonemKariAdi = "Dönem Kârı/Zararı (gelir tablosundan)";
+inline constexpr std::string_view kDonemKariAdiEn =
+    "Profit/loss for the period (from income statement)";
+
+// One statement line for one main account; the income statement uses it too.
+struct TabloHesabi {
+    std::string kod;  // main-account code, or kDonemKariKodu
+    std::string ad;   // the resolved account's name; kDonemKariAdi for the result
+    double tutar = 0; // balance in the statement's direction, 2 decimals
+    bool ters = false; // contra account (chart flag); false for the result line
+    // The account the line was made from, sub-account rows included; a copy,
+    // so the statement stands on its own. None for the result line.
+    std::optional<AnaHesap> kaynak;
+
+    bool operator==(const TabloHesabi&) const = default;
+};
+
+// One two-digit group.
+struct BilancoGrubu {
+    std::string kod; // first two characters of its accounts' codes
+    std::string tr;  // chart name, "Grup <kod>" when unknown
+    std::string en;
+    double tutar = 0;                  // sum of its lines
+    std::vector<TabloHesabi> hesaplar; // in account-code order
+
+    bool operator==(const BilancoGrubu&) const = default;
+};
+
+// One section = one chart class.
+struct BilancoBolumu {
+    std::string sinif; // "1" ... "5"
+    std::string bolum; // donen, duran, kvyk, uvyk, ozkaynak
+    std::string tr;
+    std::string en;
+    double tutar = 0; // sum of its groups
+    // By group code; a group 59 created for the period result stands last.
+    std::vector<BilancoGrubu> gruplar;
+
+    bool operator==(const BilancoBolumu&) const = default;
+};
+
+struct Bilanco {
+    std::vector<BilancoBolumu> aktif; // classes 1, 2
+    std::vector<BilancoBolumu> pasif; // classes 3, 4, 5
+    double aktifToplam = 0;
+    double pasifToplam = 0; // with the period result when it was added
+    // Minus the balance of classes 6 and 7 (profit positive), whatever its
+    // size; it enters equity only when it is not zero at kuruş precision.
+    double donemKariEklenen = 0;
+    double fark = 0; // aktifToplam - pasifToplam; the balance of classes 1-7
+
+    bool operator==(const Bilanco&) const = default;
+};
+
+// Builds the balance sheet: assets at their balance, liabilities and equity
+// at minus their balance, every class 1-5 account listed once (zero balances
+// too), all five sections always present, classes 8 and 9 left out. Never
+// fails.
+[[nodiscard]] Bilanco bilancoKur(const HesapCozumu& cozum);
+
+// The total of the section of a class digit, 0 when there is none.
+[[nodiscard]] double bolumToplami(const Bilanco& bilanco, std::string_view sinif);
+
+// The total of the first group with that code on the asset side, then on the
+// liabilities side; 0 when there is none.
+[[nodiscard]] double grupToplami(const Bilanco& bilanco, std::string_view grup);
+
+} // namespace dengemat

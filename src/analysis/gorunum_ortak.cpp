@@ -1,0 +1,54 @@
+// View-data helpers.
+#include "analysis/gorunum_ortak.h"
+
+#include "workspace/bicim.h"
+#include "workspace/cozum.h"
+#include "workspace/donem_kurallari.h"
+#include "workspace/kod.h"
+
+namespace dengemat::gorunum {
+
+using nlohmann::json;
+
+std::string sec(const IkiDilliMetin& metin, Dil dil) {
+    return dil == Dil::en ? metin.en : metin.tr;
+}
+
+std::string sec(std::string_view tr, std::string_view en, Dil dil) {
+    return std::string(dil == Dil::en ? en : tr);
+}
+
+void tutarYaz(json& j, const std::string& ad, std::optional<double> x, Dil dil) {
+    j[ad] = x ? json(*x) : json(nullptr);
+    j[ad + "Metni"] = tutarBicimle(x, dil);
+}
+
+void yuzdeYaz(json& j, const std::string& ad, std::optional<double> x, Dil dil, int ondalik) {
+    j[ad] = x ? json(*x) : json(nullptr);
+    j[ad + "Metni"] = yuzdeBicimle(x, dil, ondalik);
+}
+
+json donemOzeti(const DonemAnalizi* analiz) {
+    if (analiz == nullptr) return nullptr;
+    const Donem& d = analiz->donem;
+    return {{"id", d.id}, {"ad", d.ad}, {"bitis", d.bitis}, {"ay", donemAyi(d)}};
+}
+
+json rozet(std::string_view anahtar, std::string metin, std::string_view tur) {
+    return {{"anahtar", anahtar}, {"metin", std::move(metin)}, {"tur", tur}};
+}
+
+std::string hesapAdi(const TabloHesabi& hesap, Dil dil) {
+    if (!hesap.kaynak) {
+        return hesap.kod == kDonemKariKodu ? sec(kDonemKariAdi, kDonemKariAdiEn, dil) : hesap.ad;
+    }
+    return hesapGorunenAdi(*hesap.kaynak, dil);
+}
+
+bool altHesaplariVar(const TabloHesabi& hesap) {
+    if (!hesap.kaynak) return false;
+    const auto& altlar = hesap.kaynak->altlar;
+    return altlar.size() > 1 || (altlar.size() == 1 && kodNormalle(altlar[0].kod) != hesap.kod);
+}
+
+} // namespace dengemat::gorunum

@@ -1,0 +1,33 @@
+// View data of the period-comparison screen.
+#pragma once
+
+#include <span>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/donem_analizi.h"
+#include "workspace/dil.h"
+
+namespace dengemat {
+
+// The comparison of the active period with the comparison period (either
+// may be null). Without a comparison period the screen asks for one:
+//   {"durum": "secim", "mesaj": "Karşılaştırılacak dönemi seçin",
+//    "secenekler": [{"id", "ad", "bitis", "ay"}]}       // the other periods, in list order
+//   {"durum": "tekDonem", "mesaj": "Dönem karşılaştırması için ikinci bir mizan yükleyin."}
+// With both (ordered by end date, see karsilastirmaSirasi):
+//   {"durum": "hazir", "onceki": {...}, "simdiki": {...},
+//    "uyari": "Gelir tabloları 12 ve 6 ayı kapsıyor — ..." | null,
+//    "tablolar": [
+//      {"anahtar": "aktif" | "pasif" | "gelir", "baslik": "Aktif — yatay ve dikey",
+//       "sutunlar": {"ad", "onceki", "simdiki", "fark", "degisim",
+//                    "dikeyOnceki": "% TA 2025/12", "dikeySimdiki": "% TA 2026/06"},
+//       "satirlar": [{"anahtar", "ad", "seviye", "onceki", "simdiki", "fark", "degisim",
+//                     "dikeyOnceki", "dikeySimdiki"}]}]}      // each figure with "...Metni"
+// The income-statement table's vertical headers read "% NS" and divide by
+// each period's net sales.
+[[nodiscard]] nlohmann::json karsilastirmaGorunumu(std::span<const DonemAnalizi> analizler,
+                                                   const DonemAnalizi* aktif,
+                                                   const DonemAnalizi* karsi, Dil dil);
+
+} // namespace dengemat

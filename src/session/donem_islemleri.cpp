@@ -1,0 +1,174 @@
+// Changes to the active company's periods and selection, and the period card.
+#include "session/oturum.h"
+#include "workspace/bicim.h"
+#include "workspace/cozum.h"
+#include "workspace/donem_kurallari.h"
+#include "workspace/kayitlar_json.h"
+#include "workspace/ornek.h"
+#include "workspace/tutar.h"
+
+#include <algorithm>
+
+namespace dengemat {
+using nlohmann::json;
+
+namespace {
+
+json iki(const IkiDilliMetin& m) {
+    return {{"tr", m.tr}, {"en", m.en}};
+}
+
+Hata donemYok(const std::string& id) {
+    return Hata{"dönem bulunamadı", "period not found", id};
+}
+
+bool donemVar(const FirmaVerisi& v, const std::string& id) {
+    return std::any_of(v.donemler.begin(), v.donemler.end(),
+                       [&](const Donem& d) { return d.id == id; });
+}
+
+json tutarCifti(std::optional<double> x) {
+    return {{"deger", x ? json(*x) : json(nullptr)},
+            {"tr", tutarBicimle(x, Dil::tr)},
+            {"en", tutarBicimle(x, Dil::en)}};
+}
+
+} // namespace
+
+const HesapCozumu& Oturum::cozum(const Donem& donem) {
+    auto& yer = cozumler_[donem.id];
+    if (!yer) yer = std::make_shared<const HesapCozumu>(mizanCoz(donem.satirlar));
+    return *yer;
+}
+
+Durum Oturum::aktifVeriDegisti(FirmaVerisi yeni) {
+    if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
+    Firma* firma = firmaBul(*aktifFirma_);
+    if (firma == nullptr) return Hata{"firma bulunamadı", "company not found", *aktifFirma_};
+    // A selection that no longer names a period is dropped, so nothing stale
+    // is written.
+    if (yeni.aktif && !donemVar(yeni, *yeni.aktif)) yeni.aktif.reset();
+    if (yeni.karsi && (!donemVar(yeni, *yeni.karsi) || yeni.karsi == yeni.aktif))
+        yeni.karsi.reset();
+    if (auto y = veriYaz(*aktifFirma_, yeni); !y) return y;
+    // Everything the company file carries counts as a change since the last
+    // save, not only the period list.
+    firma->donemSayisi = static_cast<int>(aktifVeri_.donemler.size());
+    firma->degisme = simdi();
+    if (auto y = listeYaz(); !y) return y;
+    ayarlar_.aktif = aktifVeri_.aktif;
+    ayarlar_.karsi = aktifVeri_.karsi;
+    return ayarlarYaz();
+}
+
+Durum Oturum::aktifDonemSec(const std::string& donemId) {
+    const std::scoped_lock kilit(kilit_);
+    if (!donemVar(aktifVeri_, donemId)) return donemYok(donemId);
+    FirmaVerisi yeni = aktifVeri_;
+    yeni.aktif = donemId;
+    return aktifVeriDegisti(std::move(yeni));
+}
+
+Durum Oturum::karsiDonemSec(const std::optional<std::string>& donemId) {
+    const std::scoped_lock kilit(kilit_);
+    if (donemId && !donemVar(aktifVeri_, *donemId)) return donemYok(*donemId);
+    FirmaVerisi yeni = aktifVeri_;
+    // The active period as the comparison is the same as none.
+    yeni.aktif = aktifDonemKimligi(donemSirala(yeni.donemler), ayarlar_.aktif);
+    yeni.karsi = donemId;
+    return aktifVeriDegisti(std::move(yeni));
+}
+
+Durum Oturum::donemDegistir(const std::string& donemId, const std::optional<std::string>& ad,
+                            const std::optional<int>& ay) {
+    const std::scoped_lock kilit(kilit_);
+    FirmaVerisi yeni = aktifVeri_;
+    auto donem = std::find_if(yeni.donemler.begin(), yeni.donemler.end(),
+                              [&](const Donem& d) { return d.id == donemId; });
+    if (donem == yeni.donemler.end()) return donemYok(donemId);
+    DonemDegisikligi degisiklik;
+    degisiklik.ad = ad;
+    degisiklik.ay = ay;
+    *donem = donemDuzenle(std::move(*donem), degisiklik);
+    return aktifVeriDegisti(std::move(yeni));
+}
+
+Durum Oturum::donemSil(const std::string& donemId) {
+    const std::scoped_lock kilit(kilit_);
+    if (!donemVar(aktifVeri_, donemId)) return donemYok(donemId);
+    FirmaVerisi yeni = aktifVeri_;
+    std::erase_if(yeni.donemler, [&](const Donem& d) { return d.id == donemId; });
+    return aktifVeriDegisti(std::move(yeni));
+}
+
+Durum Oturum::ornekYukle() {
+    std::string firmaId;
+    std::vector<Donem> ornekler;
+    {
+        const std::scoped_lock kilit(kilit_);
+        if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
+        firmaId = *aktifFirma_;
+        ornekler = ornekDonemler(simdi(), [this] { return yeniId(); });
+    }
+    auto sonuc = donemleriEkle(firmaId, std::move(ornekler));
+    if (!sonuc) return sonuc.hata();
+    return basarili();
+}
+
+Durum Oturum::ornekKaldir() {
+    const std::scoped_lock kilit(kilit_);
+    FirmaVerisi yeni = aktifVeri_;
+    yeni.donemler = ornekleriKaldir(std::move(yeni.donemler));
+    return aktifVeriDegisti(std::move(yeni));
+}
+
+Durum Oturum::ayarDegistir(const std::optional<std::string>& dil,
+                           const std::optional<std::string>& tema) {
+    const std::scoped_lock kilit(kilit_);
+    if (dil && *dil != "tr" && *dil != "en") return Hata{"geçersiz dil", "invalid language", *dil};
+    if (tema && *tema != "sistem" && *tema != "acik" && *tema != "koyu")
+        return Hata{"geçersiz tema", "invalid theme", *tema};
+    if (dil) ayarlar_.dil = *dil;
+    if (tema) ayarlar_.tema = *tema;
+    return ayarlarYaz();
+}
+
+Sonuc<json> Oturum::donemKarti(const std::string& donemId) {
+    const std::scoped_lock kilit(kilit_);
+    const auto donem = std::find_if(aktifVeri_.donemler.begin(), aktifVeri_.donemler.end(),
+                                    [&](const Donem& d) { return d.id == donemId; });
+    if (donem == aktifVeri_.donemler.end()) return donemYok(donemId);
+    const HesapCozumu& c = cozum(*donem);
+    json satirlar = json::array();
+    for (const MizanSatiri& s : donem->satirlar)
+        satirlar.push_back(mizanSatiriJsona(s));
+    json tutarsizlik = json::array();
+    for (const Tutarsizlik& t : c.tutarsizlik)
+        tutarsizlik.push_back(
+            {{"kod", t.kod}, {"ana", tutarCifti(t.ana)}, {"altToplam", tutarCifti(t.altToplam)}});
+    json tanimsiz = json::array();
+    for (size_t i = 0; i < c.tanimsiz.size() && i < 30; ++i)
+        tanimsiz.push_back(mizanSatiriJsona(c.tanimsiz[i]));
+    const bool denk = denkMi(c.bakiyeToplami);
+    const bool gecti = denk && c.tutarsizlik.empty() && c.tanimsiz.empty();
+    return json{{"donem", donemJsona(*donem)},
+                {"ay", donemAyi(*donem)},
+                {"satirSayisi", donem->satirlar.size()},
+                {"yaprakSayisi", c.yapraklar.size()},
+                {"anaHesapSayisi", c.hesaplar.size()},
+                {"satirlar", satirlar},
+                {"denetim",
+                 {{"toplamBorc", tutarCifti(c.toplamBorc)},
+                  {"toplamAlacak", tutarCifti(c.toplamAlacak)},
+                  {"bakiyeToplami", tutarCifti(c.bakiyeToplami)},
+                  {"denk", denk},
+                  {"tutarsizlik", tutarsizlik},
+                  {"tanimsiz", tanimsiz},
+                  {"tanimsizSayisi", c.tanimsiz.size()},
+                  {"gecti", gecti}}},
+                {"baslikDurumu", denk ? iki({"Denk", "Balanced"})
+                                      : iki({"Σ " + tutarBicimle(c.bakiyeToplami, Dil::tr),
+                                             "Σ " + tutarBicimle(c.bakiyeToplami, Dil::en)})}};
+}
+
+} // namespace dengemat

@@ -1,0 +1,89 @@
+// The workspace shell against the real program: first start, sample data,
+// language, renaming, a restart, and the menu keys.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { bekle, programiBaslat, tarayiciAc } from "./ortak.mjs";
+
+let program;
+let tarayici;
+const ekranGoruntuleri = join(tmpdir(), "dengemat-ekranlar");
+before(async () => {
+  program = await programiBaslat();
+  tarayici = await tarayiciAc();
+  mkdirSync(ekranGoruntuleri, { recursive: true });
+});
+after(async () => {
+  await tarayici?.close();
+  await program?.kapat();
+});
+
+async function sayfaAc(adres) {
+  const sayfa = await tarayici.newPage({ viewport: { width: 1440, height: 900 } });
+  const hatalar = [];
+  sayfa.on("pageerror", (e) => hatalar.push(e.message));
+  await sayfa.goto(adres);
+  await sayfa.getByTestId("menu").waitFor();
+  return { sayfa, hatalar };
+}
+
+test("first start, sample data, language and renaming survive a restart", async () => {
+  let { sayfa, hatalar } = await sayfaAc(program.adres);
+  assert.equal(await sayfa.getByTestId("firma-secici").locator("option:checked").textContent(), "Firmam");
+  await sayfa.getByTestId("ekran-pano").waitFor();
+  assert.equal(await sayfa.getByTestId("pano-donem-sayisi").textContent(), "0");
+  await sayfa.screenshot({ path: join(ekranGoruntuleri, "pano-bos.png") });
+
+  await sayfa.getByTestId("ornek-yukle").first().click();
+  await sayfa.getByTestId("ekran-donemler").waitFor();
+  await sayfa.getByTestId("ornek-bandi").waitFor();
+  await bekle(async () => (await sayfa.locator("[data-testid=donem-listesi] tbody tr").count()) === 2);
+  assert.match(await sayfa.getByTestId("menu-donemler").textContent(), /2/);
+  await sayfa.screenshot({ path: join(ekranGoruntuleri, "donemler.png") });
+
+  // Rename the first period in place.
+  const ad = sayfa.locator("[data-testid^=donem-adi-]").first();
+  await ad.fill("Yıl sonu 2025");
+  await ad.press("Enter");
+  await bekle(async () => (await sayfa.locator("[data-testid=donem-secici] option", { hasText: "Yıl sonu 2025" }).count()) === 1);
+
+  // Switch to English.
+  await sayfa.getByTestId("dil-secici").selectOption("en");
+  await bekle(async () => (await sayfa.getByTestId("ekran-basligi").textContent()) === "Periods");
+  assert.deepEqual(hatalar, []);
+
+  // Restart on the same data folder.
+  await sayfa.close();
+  await program.kapat(true);
+  program = await programiBaslat(program.klasor);
+  ({ sayfa, hatalar } = await sayfaAc(program.adres));
+  await bekle(async () => (await sayfa.getByTestId("menu-donemler").textContent())?.includes("Periods"));
+  await sayfa.getByTestId("menu-donemler").click();
+  await bekle(async () => (await sayfa.locator("[data-testid^=donem-adi-]").first().inputValue()) === "Yıl sonu 2025");
+  await sayfa.getByTestId("ornek-bandi").waitFor();
+  assert.equal(await sayfa.getByTestId("ornek-bandi").textContent(), "SAMPLE DATA (DEMO) — not a real company");
+  assert.deepEqual(hatalar, []);
+});
+
+test("the menu moves with the arrow keys and folds its groups", async () => {
+  const { sayfa } = await sayfaAc(program.adres);
+  await sayfa.getByTestId("menu-pano").focus();
+  await sayfa.keyboard.press("ArrowDown");
+  assert.equal(await sayfa.evaluate(() => document.activeElement?.getAttribute("data-testid")), "menu-donemler");
+  await sayfa.keyboard.press("Enter");
+  await sayfa.getByTestId("ekran-donemler").waitFor();
+  await sayfa.keyboard.press("Home");
+  await sayfa.keyboard.press("ArrowLeft"); // an item's Left goes to its group heading
+  assert.equal(await sayfa.evaluate(() => document.activeElement?.classList.contains("grup-basligi")), true);
+  await sayfa.keyboard.press("ArrowLeft"); // on the heading, Left folds the group
+  await bekle(async () => (await sayfa.getByTestId("menu-pano").count()) === 0);
+  await sayfa.reload();
+  await sayfa.getByTestId("menu").waitFor();
+  assert.equal(await sayfa.getByTestId("menu-pano").count(), 0, "the folded group is remembered");
+  await sayfa.keyboard.press("F1");
+  await sayfa.getByTestId("yardim").waitFor();
+  await sayfa.keyboard.press("Escape");
+  await bekle(async () => (await sayfa.getByTestId("yardim").count()) === 0);
+});

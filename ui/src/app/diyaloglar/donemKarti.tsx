@@ -1,0 +1,207 @@
+// The period card: general facts, the rows, the checks and a summary.
+import { useEffect, useState } from "preact/hooks";
+import { komut } from "../../core/kopru";
+import type { IkiDilliMetin } from "../../core/hata";
+import { m, t } from "../../core/metin";
+import { Diyalog } from "../diyalog";
+import { bildir } from "../bildirim";
+
+interface TutarCifti {
+  deger: number | null;
+  tr: string;
+  en: string;
+}
+interface Satir {
+  kod: string;
+  ad: string;
+  borc?: number | null;
+  alacak?: number | null;
+  bakiye: number;
+}
+interface Kart {
+  donem: { id: string; ad: string; bitis: string; kaynak: string; eklenme?: string; demo?: boolean };
+  ay: number;
+  satirSayisi: number;
+  yaprakSayisi: number;
+  anaHesapSayisi: number;
+  satirlar: Satir[];
+  denetim: {
+    toplamBorc: TutarCifti;
+    toplamAlacak: TutarCifti;
+    bakiyeToplami: TutarCifti;
+    tutarsizlik: { kod: string; ana: TutarCifti; altToplam: TutarCifti }[];
+    tanimsiz: Satir[];
+    gecti: boolean;
+  };
+  baslikDurumu: IkiDilliMetin;
+}
+
+const sekmeler = [
+  { id: "genel", etiket: m("Genel", "General") },
+  { id: "mizan", etiket: m("Mizan", "Trial balance") },
+  { id: "denetim", etiket: m("Denetim", "Checks") },
+  { id: "ozet", etiket: m("Özet", "Summary") },
+];
+
+export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (d: null) => void }) {
+  const [kart, setKart] = useState<Kart | null>(null);
+  const [sekme, setSekme] = useState(props.ilkSekme ?? "genel");
+  const [ad, setAd] = useState("");
+  const [ay, setAy] = useState(12);
+  const yukle = () =>
+    komut<Kart>("donem_karti", { id: props.donemId }).then((k) => {
+      setKart(k);
+      setAd(k.donem.ad);
+      setAy(k.ay);
+    });
+  useEffect(() => void yukle(), [props.donemId]);
+  if (!kart) return null;
+  const tc = (x: TutarCifti) => t({ tr: x.tr, en: x.en });
+  const kaydet = async () => {
+    try {
+      await komut("donem_degistir", { id: props.donemId, ad, ay });
+      await yukle();
+    } catch (e) {
+      bildir(String((e as Error).message));
+    }
+  };
+  return (
+    <Diyalog
+      baslik={t(m("Dönem Kartı", "Period card"))}
+      altBaslik={`${kart.donem.ad} · ${kart.donem.bitis} · ${kart.ay} ${t(m("ay", "months"))} · ${kart.donem.kaynak}${kart.donem.demo ? " · DEMO" : ""} · ${t(kart.baslikDurumu)}`}
+      bitir={props.bitir}
+      genis
+      testid="donem-karti"
+    >
+      <div role="tablist" class="sekmeler">
+        {sekmeler.map((s) => (
+          <button role="tab" aria-selected={sekme === s.id} onClick={() => setSekme(s.id)} key={s.id}>
+            {t(s.etiket)}
+          </button>
+        ))}
+      </div>
+      {sekme === "genel" && (
+        <div class="form-izgara">
+          <label>
+            {t(m("Dönem adı", "Period name"))}
+            <input data-testid="donem-adi" value={ad} onInput={(e) => setAd((e.target as HTMLInputElement).value)} />
+          </label>
+          <label>
+            {t(m("Gelir tablosu kaç ay", "Income statement months"))}
+            <select value={ay} onChange={(e) => setAy(Number((e.target as HTMLSelectElement).value))}>
+              {Array.from({ length: 12 }, (_, i) => i + 1).map((n) => (
+                <option value={n} key={n}>
+                  {n}
+                </option>
+              ))}
+            </select>
+          </label>
+          <dl>
+            <dt>{t(m("Bitiş", "End date"))}</dt>
+            <dd>{kart.donem.bitis}</dd>
+            <dt>{t(m("Kaynak", "Source"))}</dt>
+            <dd>{kart.donem.kaynak}</dd>
+            <dt>{t(m("Yüklenme", "Loaded"))}</dt>
+            <dd>{kart.donem.eklenme ?? ""}</dd>
+            <dt>{t(m("Dosyadaki satır", "Rows in file"))}</dt>
+            <dd>{kart.satirSayisi}</dd>
+            <dt>{t(m("Kullanılan yaprak satır", "Leaf rows used"))}</dt>
+            <dd>{kart.yaprakSayisi}</dd>
+            <dt>{t(m("Ana hesap", "Main accounts"))}</dt>
+            <dd>{kart.anaHesapSayisi}</dd>
+          </dl>
+          <p class="ipucu">
+            {t(
+              m(
+                "Bir mizan = bir dönem. Adını ya da gelir tablosunun kaç ayı kapsadığını değiştirin; model ve bütün analiz güncellenir.",
+                "One trial balance = one period. Rename it or change how many months its income statement covers; the model and all analysis update.",
+              ),
+            )}
+          </p>
+          <footer>
+            <button class="birincil" data-testid="donem-kaydet" onClick={kaydet}>
+              {t(m("Kaydet", "Save"))}
+            </button>
+          </footer>
+        </div>
+      )}
+      {sekme === "mizan" && (
+        <div class="kaydirma">
+          <table class="tablo sik" data-testid="mizan-satirlari">
+            <thead>
+              <tr>
+                <th>{t(m("Hesap Kodu", "Account code"))}</th>
+                <th>{t(m("Hesap Adı", "Account name"))}</th>
+                <th>{t(m("Borç", "Debit"))}</th>
+                <th>{t(m("Alacak", "Credit"))}</th>
+                <th>{t(m("Bakiye", "Balance"))}</th>
+              </tr>
+            </thead>
+            <tbody>
+              {kart.satirlar.map((s, i) => (
+                <tr key={i} data-hesap={s.kod}>
+                  <td>{s.kod}</td>
+                  <td>{s.ad}</td>
+                  <td class="sayi">{s.borc ?? ""}</td>
+                  <td class="sayi">{s.alacak ?? ""}</td>
+                  <td class="sayi">{s.bakiye}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        </div>
+      )}
+      {sekme === "denetim" && (
+        <div>
+          <dl>
+            <dt>{t(m("Borç toplamı", "Debit total"))}</dt>
+            <dd class="sayi">{tc(kart.denetim.toplamBorc)}</dd>
+            <dt>{t(m("Alacak toplamı", "Credit total"))}</dt>
+            <dd class="sayi">{tc(kart.denetim.toplamAlacak)}</dd>
+            <dt>{t(m("Bakiyeler toplamı", "Sum of balances"))}</dt>
+            <dd class="sayi">{tc(kart.denetim.bakiyeToplami)}</dd>
+          </dl>
+          {kart.denetim.tutarsizlik.length > 0 && (
+            <table class="tablo">
+              <thead>
+                <tr>
+                  <th>{t(m("Ana hesap", "Parent account"))}</th>
+                  <th>{t(m("Ana satır", "Parent row"))}</th>
+                  <th>{t(m("Alt hesaplar toplamı", "Sum of sub-accounts"))}</th>
+                </tr>
+              </thead>
+              <tbody>
+                {kart.denetim.tutarsizlik.map((x) => (
+                  <tr key={x.kod} data-hesap={x.kod}>
+                    <td>{x.kod}</td>
+                    <td class="sayi">{tc(x.ana)}</td>
+                    <td class="sayi">{tc(x.altToplam)}</td>
+                  </tr>
+                ))}
+              </tbody>
+            </table>
+          )}
+          {kart.denetim.tanimsiz.length > 0 && (
+            <>
+              <h3>{t(m("Hesap planı dışı satırlar (tablolara girmedi)", "Rows outside the chart of accounts (left out)"))}</h3>
+              <ul>
+                {kart.denetim.tanimsiz.map((s, i) => (
+                  <li key={i}>
+                    {s.kod} {s.ad}
+                  </li>
+                ))}
+              </ul>
+            </>
+          )}
+          {kart.denetim.gecti && <p class="basari">{t(m("Bütün denetimler geçti", "All checks passed"))}</p>}
+        </div>
+      )}
+      {sekme === "ozet" && (
+        <p>
+          {kart.anaHesapSayisi} {t(m("ana hesap", "main accounts"))} · {kart.yaprakSayisi} {t(m("yaprak satır", "leaf rows"))} ·{" "}
+          {t(kart.baslikDurumu)}
+        </p>
+      )}
+    </Diyalog>
+  );
+}

@@ -1,0 +1,11 @@
+// Which component draws which screen. Screens the engine does not list do
+// not exist in this build.
+import type { JSX } from "preact";
+import type { KabukDurumu } from "../core/durum";
+import { Pano } from "../ekranlar/Pano";
+import { Donemler } from "../ekranlar/Donemler";
+
+export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Element> = {
+  pano: Pano,
+  donemler: Donemler,
+};

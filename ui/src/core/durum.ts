@@ -1,0 +1,134 @@
+// The shell's state as the engine hands it over, and a small store that keeps
+// it current: it refetches after every change the engine announces.
+import { useEffect, useState } from "preact/hooks";
+import { komut, olaylariDinle } from "./kopru";
+import type { IkiDilliMetin } from "./hata";
+import { dilAyarla, type Dil } from "./metin";
+
+export interface DonemOzeti {
+  id: string;
+  ad: string;
+  bitis: string;
+  ay: number;
+  kaynak: string;
+  demo: boolean;
+  eklenme: string;
+  satirSayisi: number;
+  yaprakSayisi: number;
+  anaHesapSayisi: number;
+  denk: boolean;
+  denkMetni: IkiDilliMetin;
+}
+
+export interface FirmaOzeti {
+  id: string;
+  ad: string;
+  vkn: string;
+  renk: string;
+  dosya?: string | null;
+  kaydedildi?: string | null;
+  kaydedilmedi: boolean;
+  donemSayisi: number;
+}
+
+export interface MenuEkrani {
+  id: string;
+  etiket: IkiDilliMetin;
+  donemGerekir: boolean;
+  etkin: boolean;
+  rozet?: number;
+  neden?: IkiDilliMetin;
+}
+
+export interface MenuGrubu {
+  id: string;
+  etiket: IkiDilliMetin;
+  ekranlar: MenuEkrani[];
+}
+
+export interface SonAcilan {
+  yol: string;
+  ad: string;
+  tarih: string;
+}
+
+export interface KabukDurumu {
+  urun: string;
+  urunSatiri: IkiDilliMetin;
+  ayarlar: { dil: Dil; tema: "sistem" | "acik" | "koyu"; sonAcilanlar?: SonAcilan[] };
+  firmalar: FirmaOzeti[];
+  aktifFirma: string | null;
+  donemler: DonemOzeti[];
+  aktif: string | null;
+  karsi: string | null;
+  ornekVar: boolean;
+  ornekBandi: IkiDilliMetin;
+  menu: MenuGrubu[];
+  depo: { rozet: IkiDilliMetin; isaret: IkiDilliMetin };
+  bilgiSatiri: IkiDilliMetin;
+}
+
+type Dinleyici = (d: KabukDurumu) => void;
+
+class KabukDeposu {
+  durum: KabukDurumu | null = null;
+  private dinleyiciler = new Set<Dinleyici>();
+  private olayIptali: AbortController | null = null;
+
+  async yenile(): Promise<void> {
+    const d = await komut<KabukDurumu>("kabuk_durumu");
+    this.durum = d;
+    dilAyarla(d.ayarlar.dil);
+    temaUygula(d.ayarlar.tema);
+    this.dinleyiciler.forEach((f) => f(d));
+  }
+
+  // Listens to the engine's change events for as long as the page lives;
+  // a dropped stream reconnects after a pause.
+  olaylariBaslat(): void {
+    if (this.olayIptali) return;
+    this.olayIptali = new AbortController();
+    const sinyal = this.olayIptali.signal;
+    const baglan = async () => {
+      while (!sinyal.aborted) {
+        try {
+          await olaylariDinle((ad) => {
+            if (ad === "durum") void this.yenile();
+          }, sinyal);
+        } catch {
+          /* reconnect below */
+        }
+        await new Promise((coz) => setTimeout(coz, 1000));
+      }
+    };
+    void baglan();
+  }
+
+  abone(f: Dinleyici): () => void {
+    this.dinleyiciler.add(f);
+    return () => this.dinleyiciler.delete(f);
+  }
+}
+
+export const kabuk = new KabukDeposu();
+
+export function useKabuk(): KabukDurumu | null {
+  const [d, setD] = useState(kabuk.durum);
+  useEffect(() => kabuk.abone(setD), []);
+  return d;
+}
+
+export function temaUygula(tema: string): void {
+  const kok = document.documentElement;
+  if (tema === "koyu") kok.setAttribute("data-theme", "dark");
+  else if (tema === "acik") kok.setAttribute("data-theme", "light");
+  else kok.removeAttribute("data-theme");
+}
+
+export function aktifFirma(d: KabukDurumu): FirmaOzeti | undefined {
+  return d.firmalar.find((f) => f.id === d.aktifFirma);
+}
+
+export function aktifDonem(d: KabukDurumu): DonemOzeti | undefined {
+  return d.donemler.find((p) => p.id === d.aktif);
+}
