@@ -123,15 +123,16 @@ Sonuc<std::vector<Donem>> dosyaDonemleri(const std::string& yol) {
     if (!metin) return metin.hata();
     JsonDenetcisi denetci;
     if (!json::sax_parse(*metin, &denetci)) {
-        return dosyayla(
-            denetci.hata.value_or(Hata{"Dosya JSON olarak okunamadı", "File is not valid JSON", {}}),
-            yol);
+        return dosyayla(denetci.hata.value_or(
+                            Hata{"Dosya JSON olarak okunamadı", "File is not valid JSON", {}}),
+                        yol);
     }
     json belge;
     try {
         belge = json::parse(*metin);
     } catch (const json::exception& h) {
-        return dosyayla(Hata{"Dosya JSON olarak okunamadı", "File is not valid JSON", h.what()}, yol);
+        return dosyayla(Hata{"Dosya JSON olarak okunamadı", "File is not valid JSON", h.what()},
+                        yol);
     }
     metin = std::string(); // free the text before building the periods
     std::vector<Donem> donemler;
@@ -173,7 +174,8 @@ constexpr std::size_t kTutarGenisligi = 20;
 constexpr std::size_t kPayGenisligi = 9;
 
 void tabloSatiri(std::ostream& out, std::size_t girinti, const json& j) {
-    out << std::string(girinti, ' ') << sutun(j.at("etiket").get<std::string>(), kAdGenisligi - girinti)
+    out << std::string(girinti, ' ')
+        << sutun(j.at("etiket").get<std::string>(), kAdGenisligi - girinti)
         << sutun(j.at("tutarMetni").get<std::string>(), kTutarGenisligi, true)
         << sutun(j.at("payMetni").get<std::string>(), kPayGenisligi, true) << '\n';
 }
@@ -245,8 +247,7 @@ json jsonYaz(const std::vector<DonemAnalizi>& analizler) {
 } // namespace
 
 Sonuc<std::vector<Donem>> analizDonemleriOku(const std::vector<std::string>& dosyalar) {
-    if (dosyalar.empty())
-        return Hata{"Dönem dosyası verilmedi", "No period file was given", {}};
+    if (dosyalar.empty()) return Hata{"Dönem dosyası verilmedi", "No period file was given", {}};
     std::vector<Donem> donemler;
     std::set<std::string> kimlikler;
     for (const std::string& yol : dosyalar) {

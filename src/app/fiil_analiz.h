@@ -19,7 +19,8 @@ namespace dengemat {
 // among all periods read); two periods with the same id are refused, as are
 // unreadable, oversized or malformed files. The one place to teach the verb
 // a new file kind.
-[[nodiscard]] Sonuc<std::vector<Donem>> analizDonemleriOku(const std::vector<std::string>& dosyalar);
+[[nodiscard]] Sonuc<std::vector<Donem>>
+analizDonemleriOku(const std::vector<std::string>& dosyalar);
 
 // The verb body. With `json` an array of {"donem": {"id", "ad", "bitis",
 // "ay", "kaynak"}, "bilanco": ..., "gelir": ...} (record member names);

@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
                         "Veri klasörü / data folder (öntanımlı / default: DENGEMAT_VERI, "
                         "$XDG_DATA_HOME/com.norvikon.dengemat)");
     std::uint16_t port = 0;
+    std::optional<std::string> ekranGoruntusu;
+    uygulama.add_option("--ekran-goruntusu", ekranGoruntusu,
+                        "Pencerenin resmini PNG olarak kaydedip kapanır (testler için) / saves a "
+                        "picture of the window and exits (for tests)");
     uygulama.add_option("--port", port, "Uygulama sunucusunun portu / app server port (0: any)");
 
     auto* sunucu = uygulama.add_subcommand(
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
         return fiilFirmaAc(firmaFiili, dosya, onay, std::cout, std::cerr);
     }
 
-    const SunucuSecenekleri secenekler{veri, port};
+    const SunucuSecenekleri secenekler{veri, port, ekranGoruntusu};
     if (sunucu->parsed()) return sunucuCalistir(secenekler, SunucuKipi::basliksiz);
     return sunucuCalistir(secenekler, SunucuKipi::masaustu);
 }

@@ -3,6 +3,7 @@
 #include "app/oturum_ac.h"
 #include "core/http_sunucu.h"
 #include "core/komutlar.h"
+#include "core/pencere.h"
 
 #include <csignal>
 #include <iostream>
@@ -28,8 +29,13 @@ int sunucuCalistir(const SunucuSecenekleri& secenekler, SunucuKipi kip) {
     KomutTablosu komutlar = komutTablosunuKur(oturum->get());
     OlayYayini olaylar;
     // Every screen (and every open window) redraws from the new state.
-    komutlar.degisinceCagir(
-        [&olaylar](const std::string& komut) { olaylar.yayinla("durum", {{"komut", komut}}); });
+    komutlar.degisinceCagir([&olaylar](const std::string& komut) {
+        olaylar.yayinla("durum", {{"komut", komut}});
+    });
+    if (kip == SunucuKipi::masaustu && pencereKullanilabilir()) {
+        pthread_sigmask(SIG_UNBLOCK, &sinyaller, nullptr);
+        return pencereCalistir(komutlar, gomuluVarliklar(), olaylar, {secenekler.ekranGoruntusu});
+    }
     HttpAyarlari ayarlar;
     ayarlar.port = secenekler.port;
     auto sunucu =

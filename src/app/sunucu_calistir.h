@@ -11,6 +11,8 @@ namespace dengemat {
 struct SunucuSecenekleri {
     std::optional<std::string> veri;
     std::uint16_t port = 0;
+    // Window only: save a picture of the page and close (tests).
+    std::optional<std::string> ekranGoruntusu;
 };
 
 enum class SunucuKipi {

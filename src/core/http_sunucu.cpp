@@ -1,6 +1,7 @@
 #include "core/http_sunucu.h"
 
 #include "core/kimlik.h"
+#include "core/komut_tasima.h"
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -38,11 +39,6 @@ std::string_view sorgusuz(std::string_view hedef) {
     return son == std::string_view::npos ? hedef : hedef.substr(0, son);
 }
 
-// JSON for the wire: texts from files may hold broken UTF-8, which must not
-// turn a good answer into an exception.
-std::string jsonMetni(const nlohmann::json& deger) {
-    return deger.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 bool esitAnahtar(std::string_view a, std::string_view b) {
     return a.size() == b.size() && !a.empty() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -182,55 +178,25 @@ private:
     void komutCalistir(std::string ad, http::request<http::string_body> istek) {
         const unsigned surum = istek.version();
         const bool devam = istek.keep_alive();
-        KomutIstegi komutIstegi;
+        std::map<std::string, std::string> basliklar;
         for (const auto& alan : istek)
-            komutIstegi.basliklar[kucukHarf(alan.name_string())] = std::string(alan.value());
-        const std::string tur = kucukHarf(istek[http::field::content_type]);
-        if (tur.rfind("application/octet-stream", 0) == 0) {
-            komutIstegi.hamGovde = std::move(istek.body());
-        } else if (tur.empty() || tur.rfind("application/json", 0) == 0) {
-            if (!istek.body().empty()) {
-                komutIstegi.argumanlar =
-                    nlohmann::json::parse(istek.body(), nullptr, /*allow_exceptions=*/false);
-                if (komutIstegi.argumanlar.is_discarded()) {
-                    metinYanit(http::status::bad_request, surum,
-                               Hata{"geçersiz JSON", "invalid JSON", ad}.metin(), devam);
-                    return;
-                }
-            }
-        } else {
-            metinYanit(http::status::unsupported_media_type, surum,
-                       Hata{"desteklenmeyen içerik türü", "unsupported content type", tur}.metin(),
-                       devam);
-            return;
-        }
-
-        net::post(sunucu_.komutHavuzu,
-                  [self = shared_from_this(), ad = std::move(ad),
-                   komutIstegi = std::move(komutIstegi), surum, devam]() mutable {
-                      auto sonuc = self->sunucu_.komutlar.calistir(ad, komutIstegi);
-                      net::post(self->akis_.get_executor(),
-                                [self, sonuc = std::move(sonuc), surum, devam]() mutable {
-                                    self->komutYaniti(sonuc, surum, devam);
-                                });
-                  });
-    }
-
-    void komutYaniti(const Sonuc<KomutCevabi>& sonuc, unsigned surum, bool devam) {
-        if (!sonuc) {
-            metinYanit(http::status::unprocessable_entity, surum, sonuc.hata().metin(), devam);
-            return;
-        }
-        Yanit yanit{http::status::ok, surum};
-        yanit.set(http::field::cache_control, "no-store");
-        if (const auto* ham = std::get_if<HamBaytlar>(&*sonuc)) {
-            yanit.set(http::field::content_type, "application/octet-stream");
-            yanit.body() = ham->bayt;
-        } else {
-            yanit.set(http::field::content_type, "application/json");
-            yanit.body() = jsonMetni(std::get<nlohmann::json>(*sonuc));
-        }
-        gonder(std::move(yanit), devam);
+            basliklar[kucukHarf(alan.name_string())] = std::string(alan.value());
+        std::string tur(istek[http::field::content_type]);
+        net::post(sunucu_.komutHavuzu, [self = shared_from_this(), ad = std::move(ad),
+                                        tur = std::move(tur), govde = std::move(istek.body()),
+                                        basliklar = std::move(basliklar), surum,
+                                        devam]() mutable {
+            TasimaYaniti yanit = komutuTasi(self->sunucu_.komutlar, ad, tur, std::move(govde),
+                                            std::move(basliklar));
+            net::post(self->akis_.get_executor(),
+                      [self, yanit = std::move(yanit), surum, devam]() mutable {
+                          Yanit y{static_cast<http::status>(yanit.durum), surum};
+                          y.set(http::field::content_type, yanit.tur);
+                          y.set(http::field::cache_control, "no-store");
+                          y.body() = std::move(yanit.govde);
+                          self->gonder(std::move(y), devam);
+                      });
+        });
     }
 
     void metinYanit(http::status durum, unsigned surum, std::string metin, bool devam) {

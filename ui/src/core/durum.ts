@@ -1,7 +1,7 @@
 // The shell's state as the engine hands it over, and a small store that keeps
 // it current: it refetches after every change the engine announces.
 import { useEffect, useState } from "preact/hooks";
-import { komut, olaylariDinle } from "./kopru";
+import { komut, masaustuMu, olaylariDinle } from "./kopru";
 import type { IkiDilliMetin } from "./hata";
 import { dilAyarla, type Dil } from "./metin";
 
@@ -87,6 +87,14 @@ class KabukDeposu {
   // a dropped stream reconnects after a pause.
   olaylariBaslat(): void {
     if (this.olayIptali) return;
+    if (masaustuMu()) {
+      // In the program's window the engine calls this hook directly.
+      (window as unknown as { dengematOlay: (ad: string) => void }).dengematOlay = (ad) => {
+        if (ad === "durum") void this.yenile();
+      };
+      this.olayIptali = new AbortController();
+      return;
+    }
     this.olayIptali = new AbortController();
     const sinyal = this.olayIptali.signal;
     const baglan = async () => {

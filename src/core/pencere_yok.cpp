@@ -1,0 +1,16 @@
+// Stand-in for builds without WebKitGTK: there is no window, so the program
+// stays in browser mode.
+#include "core/pencere.h"
+
+namespace dengemat {
+
+bool pencereKullanilabilir() {
+    return false;
+}
+
+int pencereCalistir(KomutTablosu&, std::span<const Varlik>, OlayYayini&,
+                    const PencereSecenekleri&) {
+    return 1;
+}
+
+} // namespace dengemat
