@@ -185,6 +185,31 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                                                    secimliMetin(i.argumanlar, "tema")));
                 },
                 true});
+    tablo.ekle({"donem_satirlari_kaydet", {{"id", A::metin}, {"satirlar", A::dizi}}, false,
+                [&o](const KomutIstegi& i) {
+                    // Cells come as typed (text) or as numbers; objects count as empty.
+                    auto hucre = [](const json& j) -> HucreDegeri {
+                        if (j.is_number()) return j.get<double>();
+                        if (j.is_string()) return j.get<std::string>();
+                        return std::monostate{};
+                    };
+                    std::vector<IzgaraSatiri> satirlar;
+                    for (const json& s : i.argumanlar["satirlar"]) {
+                        if (!s.is_object()) continue;
+                        IzgaraSatiri g;
+                        if (const auto k = s.find("kaynak"); k != s.end() && k->is_number_unsigned())
+                            g.kaynak = k->get<std::size_t>();
+                        g.degisti = s.value("degisti", true);
+                        g.kod = s.value("kod", "");
+                        g.ad = s.value("ad", "");
+                        g.borc = hucre(s.value("borc", json()));
+                        g.alacak = hucre(s.value("alacak", json()));
+                        g.bakiye = hucre(s.value("bakiye", json()));
+                        satirlar.push_back(std::move(g));
+                    }
+                    return bosCevap(o.donemSatirlariKaydet(metin(i, "id"), satirlar));
+                },
+                true});
     tablo.ekle({"donem_karti", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {
                     auto kart = o.donemKarti(metin(i, "id"));
                     if (!kart) return Sonuc<KomutCevabi>(kart.hata());

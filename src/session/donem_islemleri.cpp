@@ -6,6 +6,7 @@
 #include "workspace/kayitlar_json.h"
 #include "workspace/ornek.h"
 #include "workspace/tutar.h"
+#include "workspace/unicode.h"
 
 #include <algorithm>
 
@@ -131,6 +132,35 @@ Durum Oturum::ayarDegistir(const std::optional<std::string>& dil,
     if (dil) ayarlar_.dil = *dil;
     if (tema) ayarlar_.tema = *tema;
     return ayarlarYaz();
+}
+
+Durum Oturum::donemSatirlariKaydet(const std::string& donemId,
+                                   const std::vector<IzgaraSatiri>& izgara) {
+    const std::scoped_lock kilit(kilit_);
+    FirmaVerisi yeni = aktifVeri_;
+    auto donem = std::find_if(yeni.donemler.begin(), yeni.donemler.end(),
+                              [&](const Donem& d) { return d.id == donemId; });
+    if (donem == yeni.donemler.end()) return donemYok(donemId);
+    std::vector<MizanSatiri> satirlar;
+    for (const IzgaraSatiri& g : izgara) {
+        if (kirp(g.kod).empty()) continue;
+        if (!g.degisti && g.kaynak && *g.kaynak < donem->satirlar.size()) {
+            satirlar.push_back(donem->satirlar[*g.kaynak]);
+            continue;
+        }
+        MizanSatiri s;
+        s.kod = kirp(g.kod);
+        s.ad = kirp(g.ad);
+        s.borc = mizanTutariOku(g.borc).deger;
+        s.alacak = mizanTutariOku(g.alacak).deger;
+        s.bakiye = (s.borc || s.alacak) ? s.borc.value_or(0) - s.alacak.value_or(0)
+                                        : mizanTutariOku(g.bakiye).deger.value_or(0);
+        s.bakiye = kurusaYuvarla(s.bakiye);
+        satirlar.push_back(std::move(s));
+    }
+    if (satirlar.empty()) return Hata{"kaydedilecek satır yok", "no rows to save", ""};
+    donem->satirlar = std::move(satirlar);
+    return aktifVeriDegisti(std::move(yeni));
 }
 
 Sonuc<json> Oturum::donemKarti(const std::string& donemId) {

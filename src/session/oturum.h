@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/hata.h"
+#include "import/tutar_okuma.h"
 #include "store/arayuz_deposu.h"
 #include "store/firma_deposu.h"
 #include "workspace/kayitlar.h"
@@ -58,6 +59,17 @@ struct AcmaIstegi {
     std::string yol;
     std::optional<std::string> parola = std::nullopt;
     bool onay = false; // discard unsaved changes when reloading
+};
+
+// One row of the period card's grid as the user left it.
+struct IzgaraSatiri {
+    std::optional<std::size_t> kaynak = std::nullopt; // the period row it was shown from
+    bool degisti = true;                                // the user edited a cell
+    std::string kod = {};
+    std::string ad = {};
+    HucreDegeri borc = {};
+    HucreDegeri alacak = {};
+    HucreDegeri bakiye = {};
 };
 
 struct YedekKaydi {
@@ -131,6 +143,10 @@ public:
     [[nodiscard]] Durum ayarDegistir(const std::optional<std::string>& dil,
                                      const std::optional<std::string>& tema);
     [[nodiscard]] Sonuc<nlohmann::json> donemKarti(const std::string& donemId);
+    // Replaces a period's rows from the card's grid. Rows the user did not
+    // touch keep their values exactly as imported.
+    [[nodiscard]] Durum donemSatirlariKaydet(const std::string& donemId,
+                                             const std::vector<IzgaraSatiri>& satirlar);
 
     // Raw store access by company id, kept in step with the session's copy of
     // the active company.

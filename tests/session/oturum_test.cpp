@@ -1,4 +1,5 @@
 #include "oturum_fixture.h"
+#include "workspace/firma_kurallari.h"
 
 namespace dengemat {
 namespace {
@@ -119,6 +120,69 @@ TEST(BoyutMetni, Units) {
         EXPECT_EQ(boyutMetni(bayt).tr, tr) << bayt;
         EXPECT_EQ(boyutMetni(bayt).en, en) << bayt;
     }
+}
+
+} // namespace
+} // namespace dengemat
+
+namespace dengemat {
+namespace {
+
+// Saving the card's grid rebuilds only the rows the user edited; an imported
+// row whose balance does not equal debit minus credit stays as imported.
+TEST_F(OturumTesti, GridSaveKeepsUntouchedImportedRows) {
+    auto o = oturumAc();
+    const std::string id = *o->aktifFirmaId();
+    Donem d = donem("2025/12", "2025-12-31", 100);
+    d.satirlar = {{"100", "Kasa", 500.0, 100.0, 123.45}, {"500", "Sermaye", 0.0, 0.0, -123.45}};
+    ASSERT_TRUE(o->donemleriEkle(id, {d}));
+    const std::string donemId = o->firmaVerisi(id)->donemler[0].id;
+
+    std::vector<IzgaraSatiri> izgara = {
+        {0, false, "100", "Kasa", 500.0, 100.0, 123.45},
+        {1, true, " 500 ", " Sermaye ", std::string("1.000,50"), std::monostate{}, std::string("x")},
+        {std::nullopt, true, "", "boş kod atlanır", 1.0, 0.0, 1.0},
+        {std::nullopt, true, "102", "Banka", std::monostate{}, std::monostate{}, std::string("(50,25)")},
+    };
+    ASSERT_TRUE(o->donemSatirlariKaydet(donemId, izgara));
+    const auto satirlar = o->firmaVerisi(id)->donemler[0].satirlar;
+    ASSERT_EQ(satirlar.size(), 3u);
+    EXPECT_EQ(satirlar[0].bakiye, 123.45) << "not recomputed as 500 - 100";
+    EXPECT_EQ(satirlar[1].kod, "500");
+    EXPECT_EQ(satirlar[1].ad, "Sermaye");
+    EXPECT_EQ(satirlar[1].bakiye, 1000.5);
+    EXPECT_FALSE(satirlar[1].alacak.has_value());
+    EXPECT_EQ(satirlar[2].bakiye, -50.25);
+    EXPECT_TRUE(o->firmalar()[0].degisme >= o->firmalar()[0].olusturma);
+
+    EXPECT_EQ(o->donemSatirlariKaydet(donemId, {{std::nullopt, true, " "}}).hata().tr,
+              "kaydedilecek satır yok");
+    EXPECT_EQ(o->firmaVerisi(id)->donemler[0].satirlar.size(), 3u);
+}
+
+// Every change the company file carries marks the company unsaved.
+TEST_F(OturumTesti, SelectionAndRenamingMarkTheCompanyUnsaved) {
+    auto o = oturumAc();
+    const std::string id = *o->aktifFirmaId();
+    ASSERT_TRUE(o->donemleriEkle(id, {donem("2025/12", "2025-12-31", 1), donem("2026/06", "2026-06-30", 2)}));
+    ASSERT_TRUE(o->firmaKaydet({id, (klasor / "f.dengemat").string()}));
+    const auto kayitli = [&] { return !kaydedilmemisDegisiklikVar(o->firmalar()[0]); };
+    ASSERT_TRUE(kayitli());
+    const auto donemler = o->firmaVerisi(id)->donemler;
+    for (auto degistir : std::vector<std::function<Durum()>>{
+             [&] { return o->aktifDonemSec(donemler[0].id); },
+             [&] { return o->karsiDonemSec(donemler[1].id); },
+             [&] { return o->donemDegistir(donemler[0].id, std::string("Yeni ad"), std::nullopt); },
+         }) {
+        ilerlet(std::chrono::seconds(1));
+        ASSERT_TRUE(o->firmaKaydet({id}));
+        ASSERT_TRUE(kayitli());
+        ilerlet(std::chrono::seconds(1));
+        ASSERT_TRUE(degistir());
+        EXPECT_FALSE(kayitli());
+    }
+    EXPECT_EQ(o->ayarlar().karsi, donemler[1].id);
+    EXPECT_FALSE(o->karsiDonemSec(std::string("yok")));
 }
 
 } // namespace

@@ -48,9 +48,11 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
   const [sekme, setSekme] = useState(props.ilkSekme ?? "genel");
   const [ad, setAd] = useState("");
   const [ay, setAy] = useState(12);
-  const yukle = () =>
+  const [yuklemeSayisi, setYuklemeSayisi] = useState(0);
+  const yukle = (): Promise<void> =>
     komut<Kart>("donem_karti", { id: props.donemId }).then((k) => {
       setKart(k);
+      setYuklemeSayisi((n) => n + 1);
       setAd(k.donem.ad);
       setAy(k.ay);
     });
@@ -125,32 +127,7 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
           </footer>
         </div>
       )}
-      {sekme === "mizan" && (
-        <div class="kaydirma">
-          <table class="tablo sik" data-testid="mizan-satirlari">
-            <thead>
-              <tr>
-                <th>{t(m("Hesap Kodu", "Account code"))}</th>
-                <th>{t(m("Hesap Adı", "Account name"))}</th>
-                <th>{t(m("Borç", "Debit"))}</th>
-                <th>{t(m("Alacak", "Credit"))}</th>
-                <th>{t(m("Bakiye", "Balance"))}</th>
-              </tr>
-            </thead>
-            <tbody>
-              {kart.satirlar.map((s, i) => (
-                <tr key={i} data-hesap={s.kod}>
-                  <td>{s.kod}</td>
-                  <td>{s.ad}</td>
-                  <td class="sayi">{s.borc ?? ""}</td>
-                  <td class="sayi">{s.alacak ?? ""}</td>
-                  <td class="sayi">{s.bakiye}</td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        </div>
-      )}
+      {sekme === "mizan" && <MizanIzgarasi key={yuklemeSayisi} donemId={props.donemId} satirlar={kart.satirlar} yenile={yukle} />}
       {sekme === "denetim" && (
         <div>
           <dl>
@@ -203,5 +180,95 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
         </p>
       )}
     </Diyalog>
+  );
+}
+
+interface IzgaraSatiri {
+  kaynak: number | null;
+  degisti: boolean;
+  kod: string;
+  ad: string;
+  borc: string;
+  alacak: string;
+  bakiye: string;
+}
+
+const hucre = (x: number | null | undefined) => (x === null || x === undefined ? "" : String(x));
+
+function izgaraKur(satirlar: Satir[]): IzgaraSatiri[] {
+  return satirlar.map((s, i) => ({
+    kaynak: i,
+    degisti: false,
+    kod: s.kod,
+    ad: s.ad,
+    borc: hucre(s.borc),
+    alacak: hucre(s.alacak),
+    bakiye: hucre(s.bakiye),
+  }));
+}
+
+// The rows as an editable grid. Only edited rows are sent as edited, so the
+// engine keeps the others exactly as imported.
+function MizanIzgarasi(props: { donemId: string; satirlar: Satir[]; yenile: () => Promise<void> }) {
+  const [izgara, setIzgara] = useState(() => izgaraKur(props.satirlar));
+  const degisti = izgara.some((s) => s.degisti) || izgara.length !== props.satirlar.length;
+  const yaz = (i: number, alan: keyof IzgaraSatiri, deger: string) =>
+    setIzgara(izgara.map((s, k) => (k === i ? { ...s, [alan]: deger, degisti: true } : s)));
+  const kaydet = async () => {
+    try {
+      await komut("donem_satirlari_kaydet", { id: props.donemId, satirlar: izgara });
+      await props.yenile();
+      bildir(t(m("Mizan kaydedildi", "Trial balance saved")));
+    } catch (e) {
+      bildir(e instanceof Error ? e.message : String(e));
+    }
+  };
+  const alanlar: (keyof IzgaraSatiri)[] = ["kod", "ad", "borc", "alacak", "bakiye"];
+  return (
+    <div>
+      <div class="kaydirma">
+        <table class="tablo sik izgara" data-testid="mizan-satirlari">
+          <thead>
+            <tr>
+              <th>{t(m("Hesap Kodu", "Account code"))}</th>
+              <th>{t(m("Hesap Adı", "Account name"))}</th>
+              <th>{t(m("Borç", "Debit"))}</th>
+              <th>{t(m("Alacak", "Credit"))}</th>
+              <th>{t(m("Bakiye", "Balance"))}</th>
+            </tr>
+          </thead>
+          <tbody>
+            {izgara.map((s, i) => (
+              <tr key={i} data-hesap={s.kod} class={s.degisti ? "degisti" : ""}>
+                {alanlar.map((alan) => (
+                  <td key={alan} class={alan === "kod" || alan === "ad" ? "" : "sayi"}>
+                    <input
+                      aria-label={alan}
+                      value={s[alan] as string}
+                      onInput={(e) => yaz(i, alan, (e.target as HTMLInputElement).value)}
+                    />
+                  </td>
+                ))}
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      </div>
+      <footer>
+        <button
+          onClick={() =>
+            setIzgara([...izgara, { kaynak: null, degisti: true, kod: "", ad: "", borc: "", alacak: "", bakiye: "" }])
+          }
+        >
+          {t(m("Satır ekle", "Add row"))}
+        </button>
+        <button disabled={!degisti} onClick={() => setIzgara(izgaraKur(props.satirlar))}>
+          {t(m("Değişiklikleri geri al", "Undo changes"))}
+        </button>
+        <button class="birincil" disabled={!degisti} data-testid="mizan-kaydet" onClick={kaydet}>
+          {t(m("Mizanı kaydet", "Save trial balance"))}
+        </button>
+      </footer>
+    </div>
   );
 }
