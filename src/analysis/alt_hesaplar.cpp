@@ -46,11 +46,12 @@ json altHesaplar(const TabloHesabi& hesap, Dil dil) {
         j["borc"] = alt.borc ? json(*alt.borc) : json(nullptr);
         j["alacak"] = alt.alacak ? json(*alt.alacak) : json(nullptr);
         const bool ikisiVar = alt.borc && alt.alacak;
-        j["borcMetni"] = ikisiVar ? json(gorunum::sec("B ", "Dr ", dil) + tutarBicimle(alt.borc, dil))
-                                  : json(nullptr);
-        j["alacakMetni"] = ikisiVar
-                               ? json(gorunum::sec("A ", "Cr ", dil) + tutarBicimle(alt.alacak, dil))
-                               : json(nullptr);
+        j["borcMetni"] = ikisiVar
+                             ? json(gorunum::sec("B ", "Dr ", dil) + tutarBicimle(alt.borc, dil))
+                             : json(nullptr);
+        j["alacakMetni"] =
+            ikisiVar ? json(gorunum::sec("A ", "Cr ", dil) + tutarBicimle(alt.alacak, dil))
+                     : json(nullptr);
         satirlar.push_back(std::move(j));
     }
     return satirlar;

@@ -26,7 +26,6 @@ namespace dengemat {
 
 // The same for the line of account `kod` in the period's balance sheet, else
 // in its income statement; an empty array when neither lists it.
-[[nodiscard]] nlohmann::json altHesaplar(const DonemAnalizi& analiz, std::string_view kod,
-                                         Dil dil);
+[[nodiscard]] nlohmann::json altHesaplar(const DonemAnalizi& analiz, std::string_view kod, Dil dil);
 
 } // namespace dengemat

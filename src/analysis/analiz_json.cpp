@@ -79,12 +79,9 @@ json tabloHesabiJsona(const TabloHesabi& hesap) {
 }
 
 json bilancoJsona(const Bilanco& bilanco) {
-    return {{"aktif", bolumlerJsona(bilanco.aktif)},
-            {"pasif", bolumlerJsona(bilanco.pasif)},
-            {"aktifToplam", bilanco.aktifToplam},
-            {"pasifToplam", bilanco.pasifToplam},
-            {"donemKariEklenen", bilanco.donemKariEklenen},
-            {"fark", bilanco.fark}};
+    return {{"aktif", bolumlerJsona(bilanco.aktif)},        {"pasif", bolumlerJsona(bilanco.pasif)},
+            {"aktifToplam", bilanco.aktifToplam},           {"pasifToplam", bilanco.pasifToplam},
+            {"donemKariEklenen", bilanco.donemKariEklenen}, {"fark", bilanco.fark}};
 }
 
 json gelirTablosuJsona(const GelirTablosu& gelir) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "workspace/hesap_plani.h"
 #include "workspace/tutar.h"
@@ -49,8 +50,7 @@ BilancoBolumu bolumKur(const HesapCozumu& cozum, const BolumTanimi& tanim) {
 double donemSonucu(const HesapCozumu& cozum) {
     double toplam = 0;
     for (const auto& [kod, hesap] : cozum.hesaplar) {
-        if (hesap.sinif == "6" || hesap.sinif == "7")
-            toplam = kurusaYuvarla(toplam + hesap.bakiye);
+        if (hesap.sinif == "6" || hesap.sinif == "7") toplam = kurusaYuvarla(toplam + hesap.bakiye);
     }
     return kurusaYuvarla(-toplam); // also turns -0 into 0
 }

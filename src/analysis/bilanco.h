@@ -24,9 +24,9 @@ inline constexpr std::string_view kDonemKariAdiEn =
 
 // One statement line for one main account; the income statement uses it too.
 struct TabloHesabi {
-    std::string kod;  // main-account code, or kDonemKariKodu
-    std::string ad;   // the resolved account's name; kDonemKariAdi for the result
-    double tutar = 0; // balance in the statement's direction, 2 decimals
+    std::string kod;   // main-account code, or kDonemKariKodu
+    std::string ad;    // the resolved account's name; kDonemKariAdi for the result
+    double tutar = 0;  // balance in the statement's direction, 2 decimals
     bool ters = false; // contra account (chart flag); false for the result line
     // The account the line was made from, sub-account rows included; a copy,
     // so the statement stands on its own. None for the result line.

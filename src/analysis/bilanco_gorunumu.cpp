@@ -27,7 +27,8 @@ void tutarlariYaz(json& j, double tutar, std::optional<double> karsi, const Bagl
                       karsi ? oranHesapla(tutar - *karsi, std::fabs(*karsi)) : std::nullopt, b.dil);
 }
 
-const BilancoBolumu* bolumBul(const std::vector<BilancoBolumu>* bolumler, const std::string& sinif) {
+const BilancoBolumu* bolumBul(const std::vector<BilancoBolumu>* bolumler,
+                              const std::string& sinif) {
     if (bolumler == nullptr) return nullptr;
     for (const BilancoBolumu& b : *bolumler) {
         if (b.sinif == sinif) return &b;
@@ -56,8 +57,7 @@ template <typename T> std::optional<double> tutari(const T* kayit) {
 }
 
 json hesapSatiri(const TabloHesabi& hesap, const TabloHesabi* karsi, const Baglam& b) {
-    std::string ad = gorunum::hesapAdi(hesap, b.dil);
-    if (hesap.ters) ad += " (−)";
+    const std::string ad = gorunum::tersIsaretli(gorunum::hesapAdi(hesap, b.dil), hesap.ters);
     json j = {{"kod", hesap.kod},
               {"ad", ad},
               {"etiket", hesap.kod + " " + ad},
@@ -114,19 +114,20 @@ json bilancoGorunumu(const DonemAnalizi& aktif, const DonemAnalizi* karsi, Dil d
 
     json rozetler = json::array();
     if (denkMi(b.fark)) {
-        rozetler.push_back(
-            gorunum::rozet("denk", gorunum::sec("Bilanço denk", "Balance sheet balances", dil), "iyi"));
+        rozetler.push_back(gorunum::rozet(
+            "denk", gorunum::sec("Bilanço denk", "Balance sheet balances", dil), "iyi"));
     } else {
         rozetler.push_back(gorunum::rozet(
-            "fark", gorunum::sec("Fark ", "Difference ", dil) + tutarBicimle(b.fark, dil), "uyari"));
+            "fark", gorunum::sec("Fark ", "Difference ", dil) + tutarBicimle(b.fark, dil),
+            "uyari"));
     }
     if (!sifirMi(b.donemKariEklenen)) {
-        rozetler.push_back(gorunum::rozet(
-            "donemKari",
-            gorunum::sec("Kapanmamış 6–7. sınıf sonucu özkaynağa eklendi",
-                         "Unclosed class 6–7 result added to equity", dil) +
-                ": " + tutarBicimle(b.donemKariEklenen, dil),
-            "bilgi"));
+        rozetler.push_back(
+            gorunum::rozet("donemKari",
+                           gorunum::sec("Kapanmamış 6–7. sınıf sonucu özkaynağa eklendi",
+                                        "Unclosed class 6–7 result added to equity", dil) +
+                               ": " + tutarBicimle(b.donemKariEklenen, dil),
+                           "bilgi"));
     }
 
     json sutunlar = {{"hesap", gorunum::sec("Hesap", "Account", dil)},
@@ -137,15 +138,15 @@ json bilancoGorunumu(const DonemAnalizi& aktif, const DonemAnalizi* karsi, Dil d
                                                   : json(gorunum::sec("Değişim", "Change", dil))}};
 
     json taraflar = json::array();
-    taraflar.push_back(tarafGorunumu(
-        "aktif", {"Aktif", "Assets"}, {"AKTİF TOPLAM", "ASSETS TOTAL"}, b.aktif, b.aktifToplam,
-        kb == nullptr ? nullptr : &kb->aktif,
-        kb == nullptr ? std::nullopt : std::optional<double>(kb->aktifToplam), dil));
-    taraflar.push_back(tarafGorunumu(
-        "pasif", {"Pasif", "Liabilities and equity"},
-        {"PASİF TOPLAM", "LIABILITIES AND EQUITY TOTAL"}, b.pasif, b.pasifToplam,
-        kb == nullptr ? nullptr : &kb->pasif,
-        kb == nullptr ? std::nullopt : std::optional<double>(kb->pasifToplam), dil));
+    taraflar.push_back(
+        tarafGorunumu("aktif", {"Aktif", "Assets"}, {"AKTİF TOPLAM", "ASSETS TOTAL"}, b.aktif,
+                      b.aktifToplam, kb == nullptr ? nullptr : &kb->aktif,
+                      kb == nullptr ? std::nullopt : std::optional<double>(kb->aktifToplam), dil));
+    taraflar.push_back(
+        tarafGorunumu("pasif", {"Pasif", "Liabilities and equity"},
+                      {"PASİF TOPLAM", "LIABILITIES AND EQUITY TOTAL"}, b.pasif, b.pasifToplam,
+                      kb == nullptr ? nullptr : &kb->pasif,
+                      kb == nullptr ? std::nullopt : std::optional<double>(kb->pasifToplam), dil));
 
     return {{"donem", gorunum::donemOzeti(&aktif)},
             {"karsi", gorunum::donemOzeti(karsi)},

@@ -14,10 +14,10 @@ namespace dengemat {
 // display text; none is null with "—"):
 // {
 //   "donem": {"id", "ad", "bitis", "ay"}, "karsi": {...} | null,
-//   "rozetler": [{"anahtar": "denk" | "fark" | "donemKari", "metin", "tur": "iyi" | "uyari" | "bilgi"}],
-//   "ipucu": "Gruba tıklayın hesaplar açılsın; ...",
-//   "sutunlar": {"hesap", "tutar", "pay", "karsi": name | null, "degisim": text | null},
-//   "taraflar": [                        // "aktif" then "pasif"
+//   "rozetler": [{"anahtar": "denk" | "fark" | "donemKari", "metin", "tur": "iyi" | "uyari" |
+//   "bilgi"}], "ipucu": "Gruba tıklayın hesaplar açılsın; ...", "sutunlar": {"hesap", "tutar",
+//   "pay", "karsi": name | null, "degisim": text | null}, "taraflar": [                        //
+//   "aktif" then "pasif"
 //     {"anahtar": "aktif", "baslik": "Aktif",
 //      "bolumler": [
 //        {"anahtar": "s1", "sinif": "1", "etiket": "1 · Dönen Varlıklar", <tutarlar>,

@@ -33,7 +33,8 @@ struct DonemAnalizi {
 
 // Analyses every period, in donemSirala order.
 [[nodiscard]] std::vector<DonemAnalizi>
-donemleriAnalizEt(std::vector<Donem> donemler, const HesapEslemeTablosu& tablo = bosEslemeTablosu());
+donemleriAnalizEt(std::vector<Donem> donemler,
+                  const HesapEslemeTablosu& tablo = bosEslemeTablosu());
 
 // The end date the prior period must have: the last day of the month before
 // the first month this period's income statement covers (June with 6 months

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "analysis/oran.h"
 #include "workspace/bicim.h"
@@ -21,7 +20,7 @@ namespace {
 constexpr std::size_t kEnCokOneri = 8;
 constexpr std::array<std::string_view, 4> kBirikmisAmortismanlar = {"257", "268", "278", "299"};
 constexpr std::array<std::string_view, 4> kAmortismanSozcukleri = {"amorti", "itfa", "tukenme",
-                                                                  "deprecia"};
+                                                                   "deprecia"};
 
 const IkiDilliMetin kIsaretliAd{"İşaretlenen gider hesapları", "User-marked expense accounts"};
 const IkiDilliMetin kIsaretliAciklama{
@@ -164,16 +163,15 @@ void isaretlidenBul(const DonemAnalizi& donem, const std::vector<std::string>& i
         return;
     }
     sonuc.notlar.push_back(
-        {"İşaretlenen hesapların dönem bakiyesi " + tutarBicimle(toplam, Dil::tr) +
+        {"İşaretlenen hesapların dönem bakiyesi " + sayiBicimle(toplam, Dil::tr) +
              " (borç bakiyesi beklenirdi); amortisman olarak kullanılmadı.",
-         "The marked accounts have a balance of " + tutarBicimle(toplam, Dil::en) +
+         "The marked accounts have a balance of " + sayiBicimle(toplam, Dil::en) +
              " (a debit balance was expected); not used as depreciation."});
 }
 
 // Step two: the increase in accumulated depreciation (credit balances, so
 // prior minus current) since the prior period.
-void birikmisFarktanBul(const DonemAnalizi& donem, const DonemAnalizi& onceki,
-                        FavokSonucu& sonuc) {
+void birikmisFarktanBul(const DonemAnalizi& donem, const DonemAnalizi& onceki, FavokSonucu& sonuc) {
     std::vector<FavokGirdisi> girdiler;
     for (const std::string_view kodGorunumu : kBirikmisAmortismanlar) {
         const std::string kod(kodGorunumu);
@@ -185,8 +183,7 @@ void birikmisFarktanBul(const DonemAnalizi& donem, const DonemAnalizi& onceki,
         const double artis = kurusaYuvarla((eskiVar ? eski->second.bakiye : 0.0) -
                                            (simdikiVar ? simdiki->second.bakiye : 0.0));
         if (sifirMi(artis)) continue;
-        girdiler.push_back(
-            {kod, hesapAdi(simdikiVar ? simdiki->second : eski->second), artis});
+        girdiler.push_back({kod, hesapAdi(simdikiVar ? simdiki->second : eski->second), artis});
     }
     if (girdiler.empty()) {
         sonuc.sebepKodu = "farkYok";
@@ -204,7 +201,8 @@ void birikmisFarktanBul(const DonemAnalizi& donem, const DonemAnalizi& onceki,
     const std::string& s = donem.donem.ad;
     sonuc.notlar.push_back(
         {"Amortisman, " + o + " → " + s +
-             " birikmiş amortisman artışından alındı; varlık çıkışı varsa gerçek giderden düşüktür.",
+             " birikmiş amortisman artışından alındı; varlık çıkışı varsa gerçek giderden "
+             "düşüktür.",
          "Depreciation was taken from the increase in accumulated depreciation " + o + " → " + s +
              "; it understates the real expense if assets were disposed of."});
 }
@@ -269,9 +267,9 @@ std::vector<MizanSatiri> amortismanOnerileri(const DonemAnalizi& donem,
         if (std::find(isaretliNormal.begin(), isaretliNormal.end(), kod) != isaretliNormal.end())
             continue;
         const std::string ad = turkceKatla(yaprak.ad);
-        const bool amortismanAdi =
-            std::any_of(kAmortismanSozcukleri.begin(), kAmortismanSozcukleri.end(),
-                        [&](std::string_view sozcuk) { return ad.find(sozcuk) != std::string::npos; });
+        const bool amortismanAdi = std::any_of(
+            kAmortismanSozcukleri.begin(), kAmortismanSozcukleri.end(),
+            [&](std::string_view sozcuk) { return ad.find(sozcuk) != std::string::npos; });
         if (amortismanAdi) oneriler.push_back(yaprak);
     }
     return oneriler;

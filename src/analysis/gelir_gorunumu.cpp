@@ -56,9 +56,9 @@ void tutarlariYaz(json& j, double tutar, std::optional<double> karsi, const Taba
     gorunum::tutarYaz(j, "tutar", tutar, dil);
     gorunum::yuzdeYaz(j, "pay", oranHesapla(tutar, t.netSatis), dil);
     gorunum::tutarYaz(j, "karsi", karsi, dil);
-    gorunum::yuzdeYaz(j, "karsiPay",
-                      karsi && t.karsiNetSatis ? oranHesapla(*karsi, *t.karsiNetSatis) : std::nullopt,
-                      dil);
+    gorunum::yuzdeYaz(
+        j, "karsiPay",
+        karsi && t.karsiNetSatis ? oranHesapla(*karsi, *t.karsiNetSatis) : std::nullopt, dil);
 }
 
 json gelirSatirlari(const GelirTablosu& gelir, const GelirTablosu* karsi, Dil dil) {
@@ -74,14 +74,16 @@ json gelirSatirlari(const GelirTablosu& gelir, const GelirTablosu* karsi, Dil di
                       {"anahtar", ara->second.id},
                       {"etiket", gorunum::sec(ara->second.tr, ara->second.en, dil)}};
             tutarlariYaz(j, ara->second.tutar,
-                         karsi == nullptr ? std::nullopt
-                                          : std::optional<double>(araToplamTutari(*karsi, oge.anahtar)),
+                         karsi == nullptr
+                             ? std::nullopt
+                             : std::optional<double>(araToplamTutari(*karsi, oge.anahtar)),
                          t, dil);
             satirlar.push_back(std::move(j));
             continue;
         }
         const GelirKalemi* kalem = gelirKalemi(gelir, oge.anahtar);
-        const GelirKalemi* karsiKalem = karsi == nullptr ? nullptr : gelirKalemi(*karsi, oge.anahtar);
+        const GelirKalemi* karsiKalem =
+            karsi == nullptr ? nullptr : gelirKalemi(*karsi, oge.anahtar);
         if (kalem == nullptr) continue;
         if (kalem->hesaplar.empty() && (karsiKalem == nullptr || karsiKalem->hesaplar.empty()))
             continue;
@@ -90,11 +92,12 @@ json gelirSatirlari(const GelirTablosu& gelir, const GelirTablosu* karsi, Dil di
             const std::string ad = gorunum::hesapAdi(hesap, dil);
             json h = {{"kod", hesap.kod},
                       {"ad", ad},
-                      {"etiket", hesap.kod + " " + ad + (hesap.ters ? " (−)" : "")},
+                      {"etiket", hesap.kod + " " + gorunum::tersIsaretli(ad, hesap.ters)},
                       {"ters", hesap.ters},
                       {"kart", hesap.kaynak.has_value()},
                       {"acilir", gorunum::altHesaplariVar(hesap)}};
-            const TabloHesabi* karsiHesap = karsi == nullptr ? nullptr : gelirHesabi(*karsi, hesap.kod);
+            const TabloHesabi* karsiHesap =
+                karsi == nullptr ? nullptr : gelirHesabi(*karsi, hesap.kod);
             tutarlariYaz(h, hesap.tutar,
                          karsiHesap == nullptr ? std::nullopt
                                                : std::optional<double>(karsiHesap->tutar),
@@ -108,7 +111,8 @@ json gelirSatirlari(const GelirTablosu& gelir, const GelirTablosu* karsi, Dil di
                   {"ad", ad},
                   {"etiket", kalem->kod + ". " + ad}};
         tutarlariYaz(j, kalem->tutar,
-                     karsiKalem == nullptr ? std::nullopt : std::optional<double>(karsiKalem->tutar),
+                     karsiKalem == nullptr ? std::nullopt
+                                           : std::optional<double>(karsiKalem->tutar),
                      t, dil);
         j["hesaplar"] = std::move(hesaplar);
         satirlar.push_back(std::move(j));
@@ -129,16 +133,17 @@ json smmGorunumu(const SmmTablosu& t, Dil dil) {
     json rozetler = json::array();
     rozetler.push_back(gorunum::rozet("donem", t.donem, "bilgi"));
     if (!t.oncekiDonem.empty()) {
-        rozetler.push_back(gorunum::rozet(
-            "acilis",
-            gorunum::sec("Dönem başı stokları", "Opening inventories from", dil) + ": " + t.oncekiDonem,
-            "bilgi"));
+        rozetler.push_back(
+            gorunum::rozet("acilis",
+                           gorunum::sec("Dönem başı stokları", "Opening inventories from", dil) +
+                               ": " + t.oncekiDonem,
+                           "bilgi"));
     } else {
-        rozetler.push_back(gorunum::rozet("acilisYok",
-                                          gorunum::sec("Önceki dönem yok: dönem başı stokları bilinmiyor",
-                                                       "No prior period: opening inventories unknown",
-                                                       dil),
-                                          "uyari"));
+        rozetler.push_back(
+            gorunum::rozet("acilisYok",
+                           gorunum::sec("Önceki dönem yok: dönem başı stokları bilinmiyor",
+                                        "No prior period: opening inventories unknown", dil),
+                           "uyari"));
     }
     if (denkMi(t.fark)) {
         rozetler.push_back(gorunum::rozet("mutabik",
@@ -147,7 +152,8 @@ json smmGorunumu(const SmmTablosu& t, Dil dil) {
                                           "iyi"));
     } else {
         rozetler.push_back(gorunum::rozet(
-            "fark", gorunum::sec("Fark ", "Difference ", dil) + tutarBicimle(t.fark, dil), "uyari"));
+            "fark", gorunum::sec("Fark ", "Difference ", dil) + tutarBicimle(t.fark, dil),
+            "uyari"));
     }
     json j = {
         {"rozetler", std::move(rozetler)},
@@ -159,10 +165,10 @@ json smmGorunumu(const SmmTablosu& t, Dil dil) {
                                   "The chart of accounts has no purchases account; leave empty to "
                                   "derive it from 621 and the inventory change.",
                                   dil)},
-          {"yerTutucu",
-           tutarBicimle(t.alislarTuretilmis ? t.alislar.value_or(0.0) : 0.0, dil)}}},
+          {"yerTutucu", tutarBicimle(t.alislarTuretilmis ? t.alislar.value_or(0.0) : 0.0, dil)}}},
         {"sutunlar",
-         {{"kalem", gorunum::sec("Kalem", "Line", dil)}, {"tutar", gorunum::sec("Tutar", "Amount", dil)}}},
+         {{"kalem", gorunum::sec("Kalem", "Line", dil)},
+          {"tutar", gorunum::sec("Tutar", "Amount", dil)}}},
         {"satirlar", smmSatirlari(t.satirlar, dil)},
         {"faaliyetGiderleri", smmSatirlari(t.faaliyetGiderleri, dil)},
         {"notlar", metinler(t.uyarilar, dil)}};
@@ -190,7 +196,8 @@ json favokKartiGorunumu(const FavokSonucu& f, const DonemAnalizi& donem,
                         {"zayif", f.yontem == "yok"}});
 
     json tablo = json::array();
-    tablo.push_back(tabloSatiri("faaliyetKari", gorunum::sec("Faaliyet kârı", "Operating profit", dil),
+    tablo.push_back(tabloSatiri("faaliyetKari",
+                                gorunum::sec("Faaliyet kârı", "Operating profit", dil),
                                 f.faaliyetKari, dil));
     tablo.push_back(tabloSatiri(
         "amortisman",
@@ -231,13 +238,14 @@ json favokKartiGorunumu(const FavokSonucu& f, const DonemAnalizi& donem,
         {"onerilerBasligi", gorunum::sec("Bu mizandan:", "From this trial balance:", dil)},
         {"oneriler", std::move(oneriler)},
         {"yardim",
-         gorunum::sec("Amortismanı taşıyan gider hesaplarını (6–7. sınıf) işaretleyin; kod öneki alt "
-                      "hesapları da kapsar. Hiçbiri işaretlenmezse iki dönem arasındaki birikmiş "
-                      "amortisman farkı kullanılır.",
-                      "Mark the expense accounts (class 6–7) that carry depreciation; a code prefix "
-                      "covers its sub-accounts. If nothing is marked, the change in accumulated "
-                      "depreciation between two periods is used.",
-                      dil)}};
+         gorunum::sec(
+             "Amortismanı taşıyan gider hesaplarını (6–7. sınıf) işaretleyin; kod öneki alt "
+             "hesapları da kapsar. Hiçbiri işaretlenmezse iki dönem arasındaki birikmiş "
+             "amortisman farkı kullanılır.",
+             "Mark the expense accounts (class 6–7) that carry depreciation; a code prefix "
+             "covers its sub-accounts. If nothing is marked, the change in accumulated "
+             "depreciation between two periods is used.",
+             dil)}};
     return j;
 }
 
@@ -285,17 +293,17 @@ json gelirGorunumu(std::span<const DonemAnalizi> analizler, const DonemAnalizi& 
     }
 
     json sekmeler = json::array();
-    sekmeler.push_back({{"anahtar", "gelir"},
-                        {"baslik", gorunum::sec("Gelir tablosu", "Income statement", dil)},
-                        {"altBaslik", gorunum::sec("Kademeli, Tek Düzen Hesap Planına göre",
-                                                   "Multi-step, per Turkish uniform chart of accounts",
-                                                   dil)}});
+    sekmeler.push_back(
+        {{"anahtar", "gelir"},
+         {"baslik", gorunum::sec("Gelir tablosu", "Income statement", dil)},
+         {"altBaslik", gorunum::sec("Kademeli, Tek Düzen Hesap Planına göre",
+                                    "Multi-step, per Turkish uniform chart of accounts", dil)}});
     sekmeler.push_back(
         {{"anahtar", "smm"},
          {"baslik", gorunum::sec("Satışların maliyeti", "Cost of sales", dil)},
-         {"altBaslik", gorunum::sec("Tek Düzen Hesap Planı eki; 62 grubuyla mutabakatlı",
-                                    "Annex of the Turkish uniform chart of accounts; ties to group 62",
-                                    dil)}});
+         {"altBaslik",
+          gorunum::sec("Tek Düzen Hesap Planı eki; 62 grubuyla mutabakatlı",
+                       "Annex of the Turkish uniform chart of accounts; ties to group 62", dil)}});
 
     const std::string oranBasligi = gorunum::sec("Satışa oran", "% of sales", dil);
     json sutunlar = {{"kalem", gorunum::sec("Kalem", "Line", dil)},

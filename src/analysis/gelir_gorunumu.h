@@ -25,8 +25,8 @@ struct GelirGorunumuGirdileri {
 
 // The cost-of-sales tab of a built statement:
 // {
-//   "rozetler": [{"anahtar": "donem" | "acilis" | "acilisYok" | "mutabik" | "fark", "metin", "tur"}],
-//   "alislarGirdisi": {"etiket", "baslik" (its title text), "yerTutucu" (the derived
+//   "rozetler": [{"anahtar": "donem" | "acilis" | "acilisYok" | "mutabik" | "fark", "metin",
+//   "tur"}], "alislarGirdisi": {"etiket", "baslik" (its title text), "yerTutucu" (the derived
 //                      purchases, else 0, as an amount)},
 //   "sutunlar": {"kalem", "tutar"},
 //   "satirlar": [<satir>], "faaliyetGiderleri": [<satir>],
@@ -50,8 +50,7 @@ struct GelirGorunumuGirdileri {
 //   "isaretli": {"baslik", "kodlar": [...], "yerTutucu": "ör. 770.05", "ekle": "Ekle",
 //                "onerilerBasligi": "Bu mizandan:", "oneriler": [{"kod", "ad"}], "yardim"}
 // }
-[[nodiscard]] nlohmann::json favokKartiGorunumu(const FavokSonucu& favok,
-                                                const DonemAnalizi& donem,
+[[nodiscard]] nlohmann::json favokKartiGorunumu(const FavokSonucu& favok, const DonemAnalizi& donem,
                                                 std::span<const std::string> amortismanHesaplari,
                                                 Dil dil);
 

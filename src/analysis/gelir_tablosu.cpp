@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "workspace/tutar.h"
 
@@ -30,8 +31,7 @@ constexpr std::array<KalemTanimi, 12> kKalemler = {{
     {"I", "67", "Olağandışı Gelir ve Kârlar", "Extraordinary Income and Gains"},
     {"J", "68", "Olağandışı Gider ve Zararlar (-)", "Extraordinary Expenses and Losses (-)"},
     {"L", "69", "Kapanış ve Diğer 69 Hesapları", "Closing and Other Class-69 Accounts"},
-    {"K", "", "Dönem Kârı Vergi ve Yasal Yükümlülük Karşılıkları (-)",
-     "Corporate Tax Expense (-)"},
+    {"K", "", "Dönem Kârı Vergi ve Yasal Yükümlülük Karşılıkları (-)", "Corporate Tax Expense (-)"},
 }};
 
 // Each subtotal stands after the line `sonra` and adds the lines up to it
@@ -98,7 +98,8 @@ GelirTablosu gelirTablosuKur(const HesapCozumu& cozum) {
         GelirKalemi& e = gelir.kalemler[kEKalemi];
         e.tutar = kurusaYuvarla(-yedinciSinif);
         for (const auto& [kod, hesap] : cozum.hesaplar) {
-            if (hesap.sinif == "7" && !sifirMi(hesap.bakiye)) e.hesaplar.push_back(gelirSatiri(hesap));
+            if (hesap.sinif == "7" && !sifirMi(hesap.bakiye))
+                e.hesaplar.push_back(gelirSatiri(hesap));
         }
     }
 
@@ -116,8 +117,7 @@ GelirTablosu gelirTablosuKur(const HesapCozumu& cozum) {
     }
 
     gelir.yansitilmamis = yedinciSinif;
-    gelir.kapanisYapilmis =
-        !sifirMi(bakiyesi(cozum, "690")) || !sifirMi(bakiyesi(cozum, "692"));
+    gelir.kapanisYapilmis = !sifirMi(bakiyesi(cozum, "690")) || !sifirMi(bakiyesi(cozum, "692"));
     return gelir;
 }
 

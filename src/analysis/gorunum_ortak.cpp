@@ -51,4 +51,12 @@ bool altHesaplariVar(const TabloHesabi& hesap) {
     return altlar.size() > 1 || (altlar.size() == 1 && kodNormalle(altlar[0].kod) != hesap.kod);
 }
 
+std::string tersIsaretli(std::string ad, bool ters) {
+    const auto biter = [&](std::string_view son) {
+        return ad.size() >= son.size() && ad.compare(ad.size() - son.size(), son.size(), son) == 0;
+    };
+    if (ters && !biter("(-)") && !biter("(−)")) ad += " (−)";
+    return ad;
+}
+
 } // namespace dengemat::gorunum

@@ -36,6 +36,10 @@ void yuzdeYaz(nlohmann::json& j, const std::string& ad, std::optional<double> x,
 // account's display name (own name in Turkish, chart name in English).
 [[nodiscard]] std::string hesapAdi(const TabloHesabi& hesap, Dil dil);
 
+// The name with the contra mark, unless the name already carries one (the
+// chart's Turkish names end in "(-)").
+[[nodiscard]] std::string tersIsaretli(std::string ad, bool ters);
+
 // Whether the line opens to sub-accounts: built from more than one row, or
 // from one row whose code is not the main code itself.
 [[nodiscard]] bool altHesaplariVar(const TabloHesabi& hesap);

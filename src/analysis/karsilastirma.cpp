@@ -13,8 +13,14 @@ namespace {
 
 KarsilastirmaSatiri satirKur(std::string anahtar, IkiDilliMetin ad, int seviye, double onceki,
                              double simdiki, double oncekiTaban, double simdikiTaban) {
-    KarsilastirmaSatiri satir{std::move(anahtar), std::move(ad), seviye, onceki, simdiki,
-                              kurusaYuvarla(simdiki - onceki), std::nullopt, std::nullopt,
+    KarsilastirmaSatiri satir{std::move(anahtar),
+                              std::move(ad),
+                              seviye,
+                              onceki,
+                              simdiki,
+                              kurusaYuvarla(simdiki - onceki),
+                              std::nullopt,
+                              std::nullopt,
                               std::nullopt};
     satir.degisim = oranHesapla(simdiki - onceki, std::fabs(onceki));
     satir.dikeyOnceki = oranHesapla(onceki, oncekiTaban);
@@ -86,8 +92,8 @@ std::vector<KarsilastirmaSatiri> bilancoKarsilastir(const DonemAnalizi& onceki,
     satirlar.push_back(satirKur("aktifToplam", {"AKTİF TOPLAMI", "TOTAL ASSETS"}, 0, o.aktifToplam,
                                 s.aktifToplam, o.aktifToplam, s.aktifToplam));
     tarafSatirlari(satirlar, o.pasif, s.pasif, o.aktifToplam, s.aktifToplam);
-    satirlar.push_back(satirKur("pasifToplam", {"PASİF TOPLAMI", "TOTAL LIABILITIES AND EQUITY"},
-                                0, o.pasifToplam, s.pasifToplam, o.aktifToplam, s.aktifToplam));
+    satirlar.push_back(satirKur("pasifToplam", {"PASİF TOPLAMI", "TOTAL LIABILITIES AND EQUITY"}, 0,
+                                o.pasifToplam, s.pasifToplam, o.aktifToplam, s.aktifToplam));
     return satirlar;
 }
 
@@ -113,8 +119,8 @@ std::vector<KarsilastirmaSatiri> gelirKarsilastir(const DonemAnalizi& onceki,
             const auto sa = s.araToplamlar.find(oge.anahtar);
             if (sa == s.araToplamlar.end()) continue;
             satirlar.push_back(satirKur(sa->second.id, {sa->second.tr, sa->second.en}, 0,
-                                        araToplamTutari(o, o.sira[sira].anahtar),
-                                        sa->second.tutar, oncekiTaban, simdikiTaban));
+                                        araToplamTutari(o, o.sira[sira].anahtar), sa->second.tutar,
+                                        oncekiTaban, simdikiTaban));
         }
     }
     return satirlar;

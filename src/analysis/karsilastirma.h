@@ -18,10 +18,10 @@ struct KarsilastirmaSatiri {
     int seviye = 0; // 0 section, total or subtotal; 1 group or line
     double onceki = 0;
     double simdiki = 0;
-    double fark = 0;                     // simdiki - onceki
-    std::optional<double> degisim;       // fark / |onceki|; none when onceki is 0
-    std::optional<double> dikeyOnceki;   // onceki / the earlier period's base
-    std::optional<double> dikeySimdiki;  // simdiki / the later period's base
+    double fark = 0;                    // simdiki - onceki
+    std::optional<double> degisim;      // fark / |onceki|; none when onceki is 0
+    std::optional<double> dikeyOnceki;  // onceki / the earlier period's base
+    std::optional<double> dikeySimdiki; // simdiki / the later period's base
 
     bool operator==(const KarsilastirmaSatiri&) const = default;
 };

@@ -51,13 +51,14 @@ json karsilastirmaGorunumu(std::span<const DonemAnalizi> analizler, const DonemA
                 secenekler.push_back(gorunum::donemOzeti(&a));
         }
         if (secenekler.empty() || analizler.size() < 2) {
-            return {{"durum", "tekDonem"},
-                    {"mesaj", gorunum::sec("Dönem karşılaştırması için ikinci bir mizan yükleyin.",
-                                           "Load a second trial balance to compare periods.", dil)}};
+            return {
+                {"durum", "tekDonem"},
+                {"mesaj", gorunum::sec("Dönem karşılaştırması için ikinci bir mizan yükleyin.",
+                                       "Load a second trial balance to compare periods.", dil)}};
         }
         return {{"durum", "secim"},
-                {"mesaj", gorunum::sec("Karşılaştırılacak dönemi seçin",
-                                       "Choose a period to compare", dil)},
+                {"mesaj",
+                 gorunum::sec("Karşılaştırılacak dönemi seçin", "Choose a period to compare", dil)},
                 {"secenekler", std::move(secenekler)}};
     }
 
@@ -74,14 +75,13 @@ json karsilastirmaGorunumu(std::span<const DonemAnalizi> analizler, const DonemA
     }
 
     json tablolar = json::array();
-    tablolar.push_back(tablo("aktif",
-                             gorunum::sec("Aktif — yatay ve dikey", "Assets — horizontal and vertical",
-                                          dil),
-                             "% TA", aktifSatirlari, cift, dil));
-    tablolar.push_back(tablo("pasif",
-                             gorunum::sec("Pasif — yatay ve dikey",
-                                          "Liabilities — horizontal and vertical", dil),
-                             "% TA", pasifSatirlari, cift, dil));
+    tablolar.push_back(tablo(
+        "aktif", gorunum::sec("Aktif — yatay ve dikey", "Assets — horizontal and vertical", dil),
+        "% TA", aktifSatirlari, cift, dil));
+    tablolar.push_back(
+        tablo("pasif",
+              gorunum::sec("Pasif — yatay ve dikey", "Liabilities — horizontal and vertical", dil),
+              "% TA", pasifSatirlari, cift, dil));
     tablolar.push_back(tablo("gelir",
                              gorunum::sec("Gelir tablosu — yatay ve dikey",
                                           "Income statement — horizontal and vertical", dil),
@@ -93,12 +93,13 @@ json karsilastirmaGorunumu(std::span<const DonemAnalizi> analizler, const DonemA
     if (oncekiAy != simdikiAy) {
         const std::string o = std::to_string(oncekiAy);
         const std::string s = std::to_string(simdikiAy);
-        uyari = gorunum::sec("Gelir tabloları " + o + " ve " + s +
-                                 " ayı kapsıyor — gelir kalemlerinin yatay değişimi aynı süreyi "
-                                 "karşılaştırmıyor.",
-                             "Income statements cover " + o + " and " + s +
-                                 " months — horizontal change of income lines is not like-for-like.",
-                             dil);
+        uyari =
+            gorunum::sec("Gelir tabloları " + o + " ve " + s +
+                             " ayı kapsıyor — gelir kalemlerinin yatay değişimi aynı süreyi "
+                             "karşılaştırmıyor.",
+                         "Income statements cover " + o + " and " + s +
+                             " months — horizontal change of income lines is not like-for-like.",
+                         dil);
     }
     return {{"durum", "hazir"},
             {"onceki", gorunum::donemOzeti(cift.onceki)},

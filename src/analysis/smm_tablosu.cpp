@@ -36,11 +36,12 @@ std::optional<double> arti(std::optional<double> a, std::optional<double> b) {
     return kurusaYuvarla(*a + *b);
 }
 
-// A note with an amount in both languages' number format.
+// A note with an amount in both languages' number format; in running text
+// a minus sign reads better than parentheses.
 IkiDilliMetin tutarliNot(std::string_view tr1, std::string_view tr2, std::string_view en1,
                          std::string_view en2, double tutar) {
-    return {std::string(tr1) + tutarBicimle(tutar, Dil::tr) + std::string(tr2),
-            std::string(en1) + tutarBicimle(tutar, Dil::en) + std::string(en2)};
+    return {std::string(tr1) + sayiBicimle(tutar, Dil::tr) + std::string(tr2),
+            std::string(en1) + sayiBicimle(tutar, Dil::en) + std::string(en2)};
 }
 
 SmmSatiri satir(std::string id, IkiDilliMetin ad, std::optional<double> tutar, int seviye,
@@ -139,20 +140,21 @@ SmmTablosu smmTablosuKur(const DonemAnalizi& donem, const DonemAnalizi* onceki,
         const std::optional<double> e = eksi(P("152"), B("152"));
         uretimdenI = arti(uretilen, e);
         t.satirlar.push_back(satir("uretim", {"ÜRETİM MALİYETİ", "COST OF PRODUCTION"}, {}, 0));
-        t.satirlar.push_back(satir(
-            "A", {"A. Direkt İlk Madde ve Malzeme Giderleri", "A. Direct Materials"}, a, 1, {"710"}));
+        t.satirlar.push_back(
+            satir("A", {"A. Direkt İlk Madde ve Malzeme Giderleri", "A. Direct Materials"}, a, 1,
+                  {"710"}));
         t.satirlar.push_back(
             satir("B", {"B. Direkt İşçilik Giderleri", "B. Direct Labour"}, b, 1, {"720"}));
-        t.satirlar.push_back(
-            satir("C", {"C. Genel Üretim Giderleri", "C. Manufacturing Overheads"}, cc, 1, {"730"}));
-        t.satirlar.push_back(satir("uretimToplami",
-                                   {"TOPLAM ÜRETİM MALİYETİ (A+B+C)", "TOTAL PRODUCTION COST (A+B+C)"},
-                                   toplamUretim, 0, {"710", "720", "730"}));
+        t.satirlar.push_back(satir("C", {"C. Genel Üretim Giderleri", "C. Manufacturing Overheads"},
+                                   cc, 1, {"730"}));
+        t.satirlar.push_back(satir(
+            "uretimToplami", {"TOPLAM ÜRETİM MALİYETİ (A+B+C)", "TOTAL PRODUCTION COST (A+B+C)"},
+            toplamUretim, 0, {"710", "720", "730"}));
         t.satirlar.push_back(bilinmeyebilir(satir(
             "D", {"D. Yarı Mamul Kullanımı", "D. Change in Work in Process"}, d, 1, {"151"})));
-        t.satirlar.push_back(bilinmeyebilir(satir(
-            "D1", {"1. Dönem Başı Yarı Mamul Stoku (+)", "1. Opening Work in Process (+)"},
-            P("151"), 2, {"151"})));
+        t.satirlar.push_back(bilinmeyebilir(
+            satir("D1", {"1. Dönem Başı Yarı Mamul Stoku (+)", "1. Opening Work in Process (+)"},
+                  P("151"), 2, {"151"})));
         t.satirlar.push_back(satir("D2", kDonemSonuYariMamul, B("151"), 2, {"151"}));
         t.satirlar.push_back(bilinmeyebilir(satir(
             "uretilen", {"ÜRETİLEN MAMUL MALİYETİ", "COST OF GOODS MANUFACTURED"}, uretilen, 0)));
@@ -194,21 +196,23 @@ SmmTablosu smmTablosuKur(const DonemAnalizi& donem, const DonemAnalizi* onceki,
         t.alislar = alislar;
         ticaridenII = eksi(arti(P("153"), alislar), B("153"));
         t.satirlar.push_back(satir("ticari", {"TİCARİ FAALİYET", "MERCHANDISING"}, {}, 0));
-        t.satirlar.push_back(bilinmeyebilir(satir(
-            "ticariAcilis", {"Dönem Başı Ticari Mallar Stoku (+)", "Opening Merchandise Inventory (+)"},
-            P("153"), 1, {"153"})));
-        SmmSatiri alisSatiri = bilinmeyebilir(
-            satir("alislar", {"Dönem İçi Alışlar (+)", "Purchases during the Period (+)"}, alislar,
-                  1, t.alislarTuretilmis ? std::vector<std::string>{"621", "153"}
-                                         : std::vector<std::string>{}));
+        t.satirlar.push_back(bilinmeyebilir(
+            satir("ticariAcilis",
+                  {"Dönem Başı Ticari Mallar Stoku (+)", "Opening Merchandise Inventory (+)"},
+                  P("153"), 1, {"153"})));
+        SmmSatiri alisSatiri = bilinmeyebilir(satir(
+            "alislar", {"Dönem İçi Alışlar (+)", "Purchases during the Period (+)"}, alislar, 1,
+            t.alislarTuretilmis ? std::vector<std::string>{"621", "153"}
+                                : std::vector<std::string>{}));
         if (t.alislarTuretilmis) {
             alisSatiri.turetilmis = true;
             alisSatiri.aciklama = kAlisTuretildiNotu;
         }
         t.satirlar.push_back(std::move(alisSatiri));
-        t.satirlar.push_back(satir(
-            "ticariKapanis", {"Dönem Sonu Ticari Mallar Stoku (−)", "Closing Merchandise Inventory (−)"},
-            B("153"), 1, {"153"}));
+        t.satirlar.push_back(
+            satir("ticariKapanis",
+                  {"Dönem Sonu Ticari Mallar Stoku (−)", "Closing Merchandise Inventory (−)"},
+                  B("153"), 1, {"153"}));
         const IkiDilliMetin iiAdi{"II. SATILAN TİCARİ MALLAR MALİYETİ",
                                   "II. COST OF MERCHANDISE SOLD"};
         t.satirlar.push_back(ticaridenII ? satir("II", iiAdi, ticaridenII, 0)
@@ -222,19 +226,20 @@ SmmTablosu smmTablosuKur(const DonemAnalizi& donem, const DonemAnalizi* onceki,
 
     if (t.hizmetVar) {
         t.satirlar.push_back(satir("hizmet", {"HİZMET ÜRETİMİ", "SERVICES"}, {}, 0));
-        t.satirlar.push_back(satir(
-            "740", {"740 Hizmet Üretim Maliyeti", "740 Cost of Services Produced"}, B("740"), 1, {"740"}));
-        t.satirlar.push_back(satir(
-            "III", {"III. SATILAN HİZMET MALİYETİ", "III. COST OF SERVICES SOLD"}, s622, 0, {"622"}));
+        t.satirlar.push_back(satir("740",
+                                   {"740 Hizmet Üretim Maliyeti", "740 Cost of Services Produced"},
+                                   B("740"), 1, {"740"}));
+        t.satirlar.push_back(satir("III",
+                                   {"III. SATILAN HİZMET MALİYETİ", "III. COST OF SERVICES SOLD"},
+                                   s622, 0, {"622"}));
     }
     if (!sifirMi(s623)) {
         t.satirlar.push_back(satir(
             "IV", {"IV. DİĞER SATIŞLARIN MALİYETİ", "IV. COST OF OTHER SALES"}, s623, 0, {"623"}));
     }
     if (!sifirMi(o62)) {
-        SmmSatiri diger =
-            satir("diger62", {"Diğer 62 grubu hesapları", "Other group-62 accounts"}, o62, 1,
-                  digerKodlar);
+        SmmSatiri diger = satir("diger62", {"Diğer 62 grubu hesapları", "Other group-62 accounts"},
+                                o62, 1, digerKodlar);
         diger.aciklama = kDiger62Notu;
         t.satirlar.push_back(std::move(diger));
         t.uyarilar.push_back(kDiger62Notu);
@@ -250,13 +255,12 @@ SmmTablosu smmTablosuKur(const DonemAnalizi& donem, const DonemAnalizi* onceki,
     t.satirlar.push_back(satir("smmTablo",
                                {"SATIŞLARIN MALİYETİ (I+II+III+IV)", "COST OF SALES (I+II+III+IV)"},
                                t.smmTablo, 0));
-    t.satirlar.push_back(satir("smmGelirTablosu",
-                               {"Gelir tablosu 62 grubu toplamı", "Income statement group 62 total"},
-                               t.smmGelirTablosu, 1));
-    t.satirlar.push_back(satir("fark",
-                               {"FARK (tablo − gelir tablosu)",
-                                "DIFFERENCE (statement − income statement)"},
-                               t.fark, 1));
+    t.satirlar.push_back(satir(
+        "smmGelirTablosu", {"Gelir tablosu 62 grubu toplamı", "Income statement group 62 total"},
+        t.smmGelirTablosu, 1));
+    t.satirlar.push_back(
+        satir("fark", {"FARK (tablo − gelir tablosu)", "DIFFERENCE (statement − income statement)"},
+              t.fark, 1));
 
     if (!oncekiVar) t.uyarilar.push_back(kOncekiYokNotu);
     if (t.mamulFark && tutarsizMi(*uretimdenI, s620)) {
@@ -296,11 +300,11 @@ SmmTablosu smmTablosuKur(const DonemAnalizi& donem, const DonemAnalizi* onceki,
                                             kurusaYuvarla(hesap->second.bakiye), 1, {k}));
     }
     if (!t.faaliyetGiderleri.empty()) {
-        t.faaliyetGiderleri.insert(
-            t.faaliyetGiderleri.begin(),
-            satir("bilgi", {"SATIŞLARIN MALİYETİNE GİRMEYEN GİDERLER (bilgi)",
-                            "EXPENSES OUTSIDE COST OF SALES (information)"},
-                  {}, 0));
+        t.faaliyetGiderleri.insert(t.faaliyetGiderleri.begin(),
+                                   satir("bilgi",
+                                         {"SATIŞLARIN MALİYETİNE GİRMEYEN GİDERLER (bilgi)",
+                                          "EXPENSES OUTSIDE COST OF SALES (information)"},
+                                         {}, 0));
     }
     return t;
 }

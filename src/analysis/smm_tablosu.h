@@ -20,8 +20,8 @@ namespace dengemat {
 struct SmmSatiri {
     std::string id; // stable key of the row, such as "A", "D1", "II", "smmTablo"
     IkiDilliMetin ad;
-    std::optional<double> tutar; // none: unknown, or a heading when seviye is 0
-    int seviye = 1;              // 0 heading or subtotal, 1 line, 2 detail
+    std::optional<double> tutar;     // none: unknown, or a heading when seviye is 0
+    int seviye = 1;                  // 0 heading or subtotal, 1 line, 2 detail
     std::vector<std::string> kodlar; // accounts behind the row
     bool bilinmiyor = false;         // shown with the chip "bilinmiyor" / "unknown"
     bool turetilmis = false;         // chip "türetilmiş" / "derived"
@@ -38,9 +38,9 @@ struct SmmTablosu {
     bool uretimVar = false;
     bool ticariVar = false;
     bool hizmetVar = false;
-    double smmTablo = 0;        // I + II + III + IV + other group-62 accounts
-    double smmGelirTablosu = 0; // balance of group 62
-    double fark = 0;            // smmTablo - smmGelirTablosu
+    double smmTablo = 0;              // I + II + III + IV + other group-62 accounts
+    double smmGelirTablosu = 0;       // balance of group 62
+    double fark = 0;                  // smmTablo - smmGelirTablosu
     std::optional<double> mamulFark;  // production-derived I minus 620
     std::optional<double> ticariFark; // with purchases given: derived II minus 621
     std::optional<double> alislar;    // purchases used, given or derived

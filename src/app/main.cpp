@@ -1,5 +1,6 @@
 // The `dengemat` executable: the desktop start, the headless server and the
 // command-line verbs.
+#include "app/fiil_analiz.h"
 #include "app/fiil_calisma_alani.h"
 #include "app/fiil_firma.h"
 #include "app/sunucu_calistir.h"
@@ -47,6 +48,15 @@ int main(int argc, char** argv) {
         uygulama.add_subcommand("ornek", "Örnek dönemleri yazar / prints the sample periods");
     ornek->add_flag("--json", json, "JSON çıktı / JSON output");
 
+    std::vector<std::string> analizDosyalari;
+    std::string dil = "tr";
+    auto* analiz = uygulama.add_subcommand(
+        "analiz", "Dönemleri analiz eder: bilanço ve gelir tablosu / analyses periods: balance "
+                  "sheet and income statement");
+    analiz->add_option("DOSYA", analizDosyalari, "Dönem dosyaları / period files")->required();
+    analiz->add_flag("--json", json, "JSON çıktı / JSON output");
+    analiz->add_option("--dil", dil, "tr ya da en / tr or en");
+
     FirmaFiili firmaFiili;
     bool parolaStdin = false;
     bool onay = false;
@@ -83,6 +93,7 @@ int main(int argc, char** argv) {
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
     if (ornek->parsed()) return fiilOrnek(json, std::cout, std::cerr);
+    if (analiz->parsed()) return fiilAnaliz(analizDosyalari, json, dil, std::cout, std::cerr);
     if (firma->parsed()) {
         firmaFiili.veri = veri;
         firmaFiili.json = json;

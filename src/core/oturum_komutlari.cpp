@@ -185,7 +185,9 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                                                    secimliMetin(i.argumanlar, "tema")));
                 },
                 true});
-    tablo.ekle({"donem_satirlari_kaydet", {{"id", A::metin}, {"satirlar", A::dizi}}, false,
+    tablo.ekle({"donem_satirlari_kaydet",
+                {{"id", A::metin}, {"satirlar", A::dizi}},
+                false,
                 [&o](const KomutIstegi& i) {
                     // Cells come as typed (text) or as numbers; objects count as empty.
                     auto hucre = [](const json& j) -> HucreDegeri {
@@ -197,7 +199,8 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                     for (const json& s : i.argumanlar["satirlar"]) {
                         if (!s.is_object()) continue;
                         IzgaraSatiri g;
-                        if (const auto k = s.find("kaynak"); k != s.end() && k->is_number_unsigned())
+                        if (const auto k = s.find("kaynak");
+                            k != s.end() && k->is_number_unsigned())
                             g.kaynak = k->get<std::size_t>();
                         g.degisti = s.value("degisti", true);
                         g.kod = s.value("kod", "");
@@ -208,6 +211,37 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                         satirlar.push_back(std::move(g));
                     }
                     return bosCevap(o.donemSatirlariKaydet(metin(i, "id"), satirlar));
+                },
+                true});
+    const auto ekran = [](Sonuc<json> sonuc) -> Sonuc<KomutCevabi> {
+        if (!sonuc) return sonuc.hata();
+        return jsonCevap(std::move(*sonuc));
+    };
+    tablo.ekle({"bilanco_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
+                    return ekran(o.bilancoEkrani());
+                }});
+    tablo.ekle(
+        {"gelir_ekrani", {{"alislar", A::sayi, true}}, false, [&o, ekran](const KomutIstegi& i) {
+             std::optional<double> alislar;
+             if (const auto u = i.argumanlar.find("alislar");
+                 u != i.argumanlar.end() && u->is_number())
+                 alislar = u->get<double>();
+             return ekran(o.gelirEkrani(alislar));
+         }});
+    tablo.ekle({"karsilastirma_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
+                    return ekran(o.karsilastirmaEkrani());
+                }});
+    tablo.ekle({"alt_hesaplar", {{"kod", A::metin}}, false, [&o, ekran](const KomutIstegi& i) {
+                    return ekran(o.altHesapListesi(metin(i, "kod")));
+                }});
+    tablo.ekle({"amortisman_hesaplari",
+                {{"kodlar", A::dizi}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    std::vector<std::string> kodlar;
+                    for (const json& k : i.argumanlar["kodlar"])
+                        if (k.is_string()) kodlar.push_back(k.get<std::string>());
+                    return bosCevap(o.amortismanHesaplariDegistir(std::move(kodlar)));
                 },
                 true});
     tablo.ekle({"donem_karti", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {

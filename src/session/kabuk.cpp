@@ -34,6 +34,9 @@ const std::vector<EkranTanimi>& ekranTanimlari() {
     static const std::vector<EkranTanimi> ekranlar = {
         {"pano", {"Pano", "Dashboard"}, "gVeri", false},
         {"donemler", {"Dönemler", "Periods"}, "gVeri", false},
+        {"bilanco", {"Bilanço", "Balance sheet"}, "gTablolar", true},
+        {"gelir", {"Gelir tablosu", "Income statement"}, "gTablolar", true},
+        {"karsilastirma", {"Dönem karşılaştırma", "Period comparison"}, "gAnaliz", true},
     };
     return ekranlar;
 }

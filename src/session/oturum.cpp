@@ -121,6 +121,7 @@ Durum Oturum::veriYaz(const std::string& id, const FirmaVerisi& veri) {
     if (aktifFirma_ == id) {
         aktifVeri_ = veri;
         cozumler_.clear();
+        analizler_.clear();
     }
     return firmaDeposu_->yaz(id, firmaVerisiJsona(veri));
 }
@@ -152,6 +153,7 @@ Durum Oturum::etkinlestir(const std::string& id) {
     aktifFirma_ = id;
     aktifVeri_ = std::move(veri);
     cozumler_.clear();
+    analizler_.clear();
     ayarlar_.aktifFirma = id;
     ayarlar_.aktif = aktifVeri_.aktif;
     ayarlar_.karsi = aktifVeri_.karsi;
@@ -257,6 +259,7 @@ Durum Oturum::depoyaYaz(const std::string& id, const json& belge) {
         if (auto y = firmaDeposu_->yaz(id, belge); !y) return y;
         aktifVeri_ = std::move(*veri);
         cozumler_.clear();
+        analizler_.clear();
         return basarili();
     }
     return firmaDeposu_->yaz(id, belge);

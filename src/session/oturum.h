@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/hata.h"
+#include "analysis/donem_analizi.h"
 #include "import/tutar_okuma.h"
 #include "store/arayuz_deposu.h"
 #include "store/firma_deposu.h"
@@ -148,6 +149,14 @@ public:
     [[nodiscard]] Durum donemSatirlariKaydet(const std::string& donemId,
                                              const std::vector<IzgaraSatiri>& satirlar);
 
+    // Screen data of the statements for the active (and comparison) period,
+    // figures formatted in the interface language.
+    [[nodiscard]] Sonuc<nlohmann::json> bilancoEkrani();
+    [[nodiscard]] Sonuc<nlohmann::json> gelirEkrani(std::optional<double> alislar);
+    [[nodiscard]] Sonuc<nlohmann::json> karsilastirmaEkrani();
+    [[nodiscard]] Sonuc<nlohmann::json> altHesapListesi(const std::string& kod);
+    [[nodiscard]] Durum amortismanHesaplariDegistir(std::vector<std::string> kodlar);
+
     // Raw store access by company id, kept in step with the session's copy of
     // the active company.
     [[nodiscard]] Durum depoyaYaz(const std::string& id, const nlohmann::json& belge);
@@ -188,6 +197,10 @@ private:
     // Resolutions of the active company's periods, dropped whenever its data
     // changes.
     std::map<std::string, std::shared_ptr<const HesapCozumu>> cozumler_;
+    // The active company's period analyses in period order; empty until asked
+    // for, dropped with the resolutions.
+    std::vector<DonemAnalizi> analizler_;
+    [[nodiscard]] const std::vector<DonemAnalizi>& analizler();
 };
 
 // The file name of a company's backup: unsafe characters blanked, trimmed,

@@ -104,7 +104,9 @@ TEST(Bilanco, SonucKurusaYuvarlanirSonraEklenir) {
         EXPECT_NEAR(b.donemKariEklenen, o.sonuc, 1e-9) << o.ad;
         const BilancoGrubu* g59 = grup(b, "59");
         EXPECT_EQ(g59 != nullptr, o.eklenir) << o.ad;
-        if (g59 != nullptr) EXPECT_NEAR(g59->tutar, o.sonuc, 1e-9) << o.ad;
+        if (g59 != nullptr) {
+            EXPECT_NEAR(g59->tutar, o.sonuc, 1e-9) << o.ad;
+        }
     }
 }
 
@@ -182,19 +184,13 @@ TEST(Bilanco, ToplamAramalari) {
                            satir("400", -150), satir("500", -500), satir("600", -100)});
     const struct {
         const char* kod;
-        double bolum;
-        double grup;
-    } ornekler[] = {
-        {"1", 300, 0},   {"2", 700, 0},   {"3", 250, 0},  {"4", 150, 0},
-        {"5", 600, 0},   {"6", 0, 0},     {"10", 0, 300}, {"25", 0, 700},
-        {"32", 0, 250},  {"40", 0, 150},  {"59", 0, 100}, {"11", 0, 0},
-    };
-    for (const auto& o : ornekler) {
-        if (std::string(o.kod).size() == 1)
-            EXPECT_NEAR(bolumToplami(b, o.kod), o.bolum, kKurus) << o.kod;
-        else
-            EXPECT_NEAR(grupToplami(b, o.kod), o.grup, kKurus) << o.kod;
-    }
+        double tutar;
+    } bolumler[] = {{"1", 300}, {"2", 700}, {"3", 250}, {"4", 150}, {"5", 600}, {"6", 0}},
+      gruplar[] = {{"10", 300}, {"25", 700}, {"32", 250}, {"40", 150}, {"59", 100}, {"11", 0}};
+    for (const auto& o : bolumler)
+        EXPECT_NEAR(bolumToplami(b, o.kod), o.tutar, kKurus) << o.kod;
+    for (const auto& o : gruplar)
+        EXPECT_NEAR(grupToplami(b, o.kod), o.tutar, kKurus) << o.kod;
     EXPECT_NEAR(b.fark, 0, kKurus);
 }
 

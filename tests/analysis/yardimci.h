@@ -18,7 +18,7 @@ inline Donem donem(std::vector<MizanSatiri> satirlar, std::string id = "d",
                    std::string bitis = "2026-12-31", std::optional<int> ay = 12) {
     Donem d;
     d.id = id;
-    d.ad = bitis.substr(0, 4) + "/" + bitis.substr(5, 2);
+    d.ad = bitis.size() >= 7 ? bitis.substr(0, 4) + "/" + bitis.substr(5, 2) : bitis;
     d.bitis = std::move(bitis);
     d.ay = ay;
     d.kaynak = "test";

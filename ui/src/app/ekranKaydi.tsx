@@ -4,8 +4,12 @@ import type { JSX } from "preact";
 import type { KabukDurumu } from "../core/durum";
 import { Pano } from "../ekranlar/Pano";
 import { Donemler } from "../ekranlar/Donemler";
+import { Bilanco, Gelir, Karsilastirma } from "../ekranlar/tablolar";
 
 export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Element> = {
   pano: Pano,
   donemler: Donemler,
+  bilanco: Bilanco,
+  gelir: Gelir,
+  karsilastirma: Karsilastirma,
 };

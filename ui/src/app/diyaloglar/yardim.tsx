@@ -3,8 +3,10 @@ import { masaustuMu } from "../../core/kopru";
 import type { IkiDilliMetin } from "../../core/hata";
 import { m, t } from "../../core/metin";
 import { Diyalog } from "../diyalog";
+import { tabloYardimlari } from "../../ekranlar/tablolar";
 
 const yardimMetinleri: Record<string, IkiDilliMetin> = {
+  ...tabloYardimlari,
   pano: m(
     "Pano, etkin firmanın özetidir. Başlamak için mizan yükleyin ya da örnek veriyle deneyin. Her mizan bir dönemdir; dönemler bitiş tarihine göre sıralanır.",
     "The dashboard summarises the active company. To start, load a trial balance or try the sample data. Each trial balance is one period; periods are ordered by end date.",

@@ -1,0 +1,129 @@
+// Resolution and statements of one large period: a generated trial balance
+// of 100,000 rows (every chart account with its own row, customers,
+// suppliers, stock items and expense lines as three-level sub-accounts).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/donem_analizi.h"
+#include "workspace/cozum.h"
+#include "workspace/hesap_plani.h"
+#include "workspace/tutar.h"
+
+namespace dengemat {
+namespace {
+
+constexpr std::size_t kSatirSayisi = 100'000;
+
+// A fixed pseudo-random sequence, so every run measures the same input.
+class Uretec {
+public:
+    std::uint64_t sonraki() {
+        durum_ = durum_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return durum_ >> 33;
+    }
+    double kurus(std::uint64_t enCok) { return static_cast<double>(sonraki() % enCok) / 100.0; }
+
+private:
+    std::uint64_t durum_ = 20260630;
+};
+
+MizanSatiri satir(std::string kod, std::string ad, double bakiye, Uretec& u) {
+    const double hareket = u.kurus(10'000'000);
+    return {std::move(kod), std::move(ad), std::max(bakiye, 0.0) + hareket,
+            std::max(-bakiye, 0.0) + hareket, bakiye};
+}
+
+std::string dolgulu(std::size_t sayi, std::size_t genislik) {
+    std::string s = std::to_string(sayi);
+    return std::string(genislik > s.size() ? genislik - s.size() : 0, '0') + s;
+}
+
+// Main-account rows for the whole chart, then sub-accounts "kod.gg.nnnnn"
+// spread over the accounts that carry many of them in real books, then a
+// 570 row that balances the period.
+Donem buyukDonem() {
+    Uretec u;
+    Donem d;
+    d.id = "bench";
+    d.ad = "2026/06";
+    d.bitis = "2026-06-30";
+    d.ay = 6;
+    d.kaynak = "bench";
+    d.satirlar.reserve(kSatirSayisi);
+    double toplam = 0;
+    const auto ekle = [&](MizanSatiri s) {
+        toplam = kurusaYuvarla(toplam + s.bakiye);
+        d.satirlar.push_back(std::move(s));
+    };
+    for (const auto& [kod, tanim] : hesapTanimlari()) {
+        if (kod == "570") continue;
+        const double isaret = (kod[0] == '1' || kod[0] == '2' || kod[0] == '6' || kod[0] == '7')
+                                  ? (tanim.ters ? -1.0 : 1.0)
+                                  : (tanim.ters ? 1.0 : -1.0);
+        ekle(satir(kod, tanim.tr, isaret * u.kurus(100'000'000), u));
+    }
+    const struct {
+        const char* kod;
+        const char* ad;
+        double isaret;
+    } yogun[] = {{"120", "Müşteri", 1},       {"320", "Satıcı", -1},    {"153", "Stok kalemi", 1},
+                 {"600", "Satış kanalı", -1}, {"770", "Gider yeri", 1}, {"335", "Personel", -1},
+                 {"102", "Banka hesabı", 1},  {"621", "Mal grubu", 1}};
+    std::size_t sira = 0;
+    while (d.satirlar.size() < kSatirSayisi - 1) {
+        const auto& y = yogun[sira % std::size(yogun)];
+        const std::size_t no = sira / std::size(yogun);
+        ekle(satir(std::string(y.kod) + "." + dolgulu(no % 40 + 1, 2) + "." + dolgulu(no, 5),
+                   std::string(y.ad) + " " + std::to_string(no) + " Ticaret Ltd. Şti.",
+                   y.isaret * u.kurus(5'000'000), u));
+        ++sira;
+    }
+    ekle(satir("570", "Geçmiş Yıllar Kârları", kurusaYuvarla(-toplam), u));
+    return d;
+}
+
+const Donem& donem() {
+    static const Donem d = buyukDonem();
+    return d;
+}
+
+// The whole per-period analysis: resolution, balance sheet, income statement.
+void BM_DonemAnalizi(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Donem kopya = donem();
+        state.ResumeTiming();
+        DonemAnalizi a = donemAnalizEt(std::move(kopya));
+        benchmark::DoNotOptimize(a);
+        state.PauseTiming();
+        { const DonemAnalizi birak = std::move(a); } // freeing is not the analysis
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kSatirSayisi));
+}
+BENCHMARK(BM_DonemAnalizi)->Unit(benchmark::kMillisecond);
+
+void BM_MizanCoz(benchmark::State& state) {
+    for (auto _ : state) {
+        HesapCozumu c = mizanCoz(donem().satirlar);
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(BM_MizanCoz)->Unit(benchmark::kMillisecond);
+
+void BM_Tablolar(benchmark::State& state) {
+    const HesapCozumu c = mizanCoz(donem().satirlar);
+    for (auto _ : state) {
+        Bilanco b = bilancoKur(c);
+        GelirTablosu g = gelirTablosuKur(c);
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(g);
+    }
+}
+BENCHMARK(BM_Tablolar)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace dengemat

@@ -1,0 +1,79 @@
+// The statement screens' data for the active company.
+#include "analysis/alt_hesaplar.h"
+#include "analysis/bilanco_gorunumu.h"
+#include "analysis/gelir_gorunumu.h"
+#include "analysis/karsilastirma_gorunumu.h"
+#include "session/oturum.h"
+#include "workspace/donem_kurallari.h"
+#include "workspace/kod.h"
+
+#include <algorithm>
+
+namespace dengemat {
+using nlohmann::json;
+
+namespace {
+const Hata donemYok{"yüklü dönem yok", "no period loaded", ""};
+}
+
+const std::vector<DonemAnalizi>& Oturum::analizler() {
+    if (analizler_.empty() && !aktifVeri_.donemler.empty())
+        analizler_ = donemleriAnalizEt(aktifVeri_.donemler);
+    return analizler_;
+}
+
+Sonuc<json> Oturum::bilancoEkrani() {
+    const std::scoped_lock kilit(kilit_);
+    const auto& hepsi = analizler();
+    const auto aktif = aktifDonemKimligi(aktifVeri_.donemler, ayarlar_.aktif);
+    const DonemAnalizi* a = aktif ? analizBul(hepsi, *aktif) : nullptr;
+    if (a == nullptr) return donemYok;
+    const auto karsi = karsiDonemKimligi(aktifVeri_.donemler, aktif, ayarlar_.karsi);
+    return bilancoGorunumu(*a, karsi ? analizBul(hepsi, *karsi) : nullptr, dilOku(ayarlar_.dil));
+}
+
+Sonuc<json> Oturum::gelirEkrani(std::optional<double> alislar) {
+    const std::scoped_lock kilit(kilit_);
+    const auto& hepsi = analizler();
+    const auto aktif = aktifDonemKimligi(aktifVeri_.donemler, ayarlar_.aktif);
+    const DonemAnalizi* a = aktif ? analizBul(hepsi, *aktif) : nullptr;
+    if (a == nullptr) return donemYok;
+    const auto karsi = karsiDonemKimligi(aktifVeri_.donemler, aktif, ayarlar_.karsi);
+    return gelirGorunumu(hepsi, *a, karsi ? analizBul(hepsi, *karsi) : nullptr,
+                         {aktifVeri_.amortismanHesaplari, alislar}, dilOku(ayarlar_.dil));
+}
+
+Sonuc<json> Oturum::karsilastirmaEkrani() {
+    const std::scoped_lock kilit(kilit_);
+    const auto& hepsi = analizler();
+    const auto aktif = aktifDonemKimligi(aktifVeri_.donemler, ayarlar_.aktif);
+    if (!aktif) return donemYok;
+    const auto karsi = karsiDonemKimligi(aktifVeri_.donemler, aktif, ayarlar_.karsi);
+    return karsilastirmaGorunumu(hepsi, analizBul(hepsi, *aktif),
+                                 karsi ? analizBul(hepsi, *karsi) : nullptr, dilOku(ayarlar_.dil));
+}
+
+Sonuc<json> Oturum::altHesapListesi(const std::string& kod) {
+    const std::scoped_lock kilit(kilit_);
+    const auto& hepsi = analizler();
+    const auto aktif = aktifDonemKimligi(aktifVeri_.donemler, ayarlar_.aktif);
+    const DonemAnalizi* a = aktif ? analizBul(hepsi, *aktif) : nullptr;
+    if (a == nullptr) return donemYok;
+    return altHesaplar(*a, kod, dilOku(ayarlar_.dil));
+}
+
+Durum Oturum::amortismanHesaplariDegistir(std::vector<std::string> kodlar) {
+    const std::scoped_lock kilit(kilit_);
+    // Normalised and once each, in the order given.
+    std::vector<std::string> temiz;
+    for (const std::string& k : kodlar) {
+        std::string n = kodNormalle(k);
+        if (!n.empty() && std::find(temiz.begin(), temiz.end(), n) == temiz.end())
+            temiz.push_back(std::move(n));
+    }
+    FirmaVerisi yeni = aktifVeri_;
+    yeni.amortismanHesaplari = std::move(temiz);
+    return aktifVeriDegisti(std::move(yeni));
+}
+
+} // namespace dengemat
