@@ -1,6 +1,7 @@
 #include "app/fiil_firma.h"
 
 #include "app/oturum_ac.h"
+#include "app/sinirli_json.h"
 #include "base/dosya.h"
 #include "workspace/kayitlar_json.h"
 
@@ -12,9 +13,6 @@ namespace dengemat {
 namespace {
 
 using nlohmann::json;
-
-// Period documents beyond this are not trial balances.
-constexpr std::uintmax_t azamiDonemDosyasi = std::uintmax_t{512} << 20;
 
 int reddet(std::ostream& err, const Hata& hata) {
     err << hata.metin() << "\n";
@@ -30,18 +28,22 @@ std::string parolaOku(std::istream& girdi) {
 }
 
 Sonuc<std::vector<Donem>> donemDosyasiOku(const std::string& yol) {
-    std::error_code e;
-    const auto boyut = std::filesystem::file_size(yol, e);
-    if (!e && boyut > azamiDonemDosyasi) return Hata{"dosya çok büyük", "file too large", yol};
-    auto icerik = dosyaOku(yol);
-    if (!icerik)
-        return Hata{"dosya okunamadı", "cannot read file", yol + ": " + icerik.hata().metin()};
-    const json belge = json::parse(*icerik, nullptr, false);
-    if (belge.is_discarded()) return Hata{"geçersiz JSON", "invalid JSON", yol};
-    if (belge.is_array()) return donemlerJsondan(belge);
-    auto donem = donemJsondan(belge);
-    if (!donem) return donem.hata();
-    return std::vector<Donem>{std::move(*donem)};
+    auto belge = sinirliJsonOku(yol);
+    if (!belge) return belge.hata();
+    std::vector<Donem> donemler;
+    if (belge->is_array()) {
+        auto liste = donemlerJsondan(*belge);
+        if (!liste) return liste.hata();
+        donemler = std::move(*liste);
+    } else {
+        auto donem = donemJsondan(*belge);
+        if (!donem) return donem.hata();
+        donemler.push_back(std::move(*donem));
+    }
+    for (const Donem& d : donemler)
+        if (d.satirlar.size() > kEnCokSatir)
+            return Hata{"Dönemde çok fazla satır var", "The period has too many rows", yol};
+    return donemler;
 }
 
 void sonucYaz(const DosyaIslemSonucu& s, bool jsonIle, std::ostream& out) {
