@@ -34,6 +34,7 @@ function Rozetler(props: { rozetler?: J[] }) {
       {(props.rozetler ?? []).map((r: J, i: number) => (
         <span class={`cip ${r.tur ?? ""} ${r.zayif ? "uyari" : ""}`} key={i}>
           {r.metin}
+          {r.deger ? `: ${r.deger}` : ""}
         </span>
       ))}
     </div>
