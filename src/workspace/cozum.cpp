@@ -1,7 +1,9 @@
 // mizanCoz and the per-account rules.
 #include "workspace/cozum.h"
 
-#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "workspace/hesap_plani.h"
@@ -15,12 +17,13 @@ namespace {
 // Every code a normalised code sits under: leading runs of whole segments
 // ("120.01.003" gives "120" and "120.01") and leading parts of the first
 // segment ("1", "12"); for a dotless code every shorter leading part.
-void ustKodlariEkle(const std::string& kod, std::set<std::string>& ustler) {
+// The views point into `kod`, which the caller keeps alive and in place.
+void ustKodlariEkle(std::string_view kod, std::unordered_set<std::string_view>& ustler) {
     const std::size_t ilkNokta = kod.find('.');
-    const std::size_t ilkBolum = ilkNokta == std::string::npos ? kod.size() : ilkNokta;
+    const std::size_t ilkBolum = ilkNokta == std::string_view::npos ? kod.size() : ilkNokta;
     for (std::size_t uzunluk = 1; uzunluk < ilkBolum; ++uzunluk)
         ustler.insert(kod.substr(0, uzunluk));
-    for (std::size_t nokta = ilkNokta; nokta != std::string::npos;
+    for (std::size_t nokta = ilkNokta; nokta != std::string_view::npos;
          nokta = kod.find('.', nokta + 1)) {
         ustler.insert(kod.substr(0, nokta));
     }
@@ -54,18 +57,22 @@ struct Yaprak {
 HesapCozumu mizanCoz(std::span<const MizanSatiri> satirlar, const HesapEslemeTablosu& tablo) {
     HesapCozumu cozum;
 
+    // The parent set holds views into kalanlar's strings: the reserve below
+    // keeps the vector from reallocating, so those strings never move.
     std::vector<std::pair<const MizanSatiri*, std::string>> kalanlar; // row, normalised code
     kalanlar.reserve(satirlar.size());
-    std::set<std::string> ustKodlar;
+    std::unordered_set<std::string_view> ustKodlar;
+    ustKodlar.reserve(satirlar.size() * 2);
     for (const MizanSatiri& satir : satirlar) {
         std::string normal = kodNormalle(satir.kod);
         if (normal.empty()) continue;
-        ustKodlariEkle(normal, ustKodlar);
-        kalanlar.emplace_back(&satir, std::move(normal));
+        const std::string& eklenen = kalanlar.emplace_back(&satir, std::move(normal)).second;
+        ustKodlariEkle(eklenen, ustKodlar);
     }
 
     std::map<std::string, const MizanSatiri*> anaSatirlar;
     std::vector<Yaprak> yapraklar;
+    yapraklar.reserve(kalanlar.size());
     for (const auto& [satir, normal] : kalanlar) {
         if (toplamKoduMu(normal)) {
             cozum.toplamSatirlari.push_back(*satir);
@@ -77,7 +84,7 @@ HesapCozumu mizanCoz(std::span<const MizanSatiri> satirlar, const HesapEslemeTab
             continue;
         }
         const bool anaUzunlukta = noktasizUzunluk(normal) == eslesme.anaUzunlugu;
-        if (ustKodlar.count(normal) > 0) {
+        if (ustKodlar.contains(normal)) {
             if (anaUzunlukta) anaSatirlar[*eslesme.ana] = satir;
             continue;
         }
@@ -87,11 +94,19 @@ HesapCozumu mizanCoz(std::span<const MizanSatiri> satirlar, const HesapEslemeTab
     std::optional<double> toplamBorc = 0.0;
     std::optional<double> toplamAlacak = 0.0;
     double bakiyeToplami = 0.0;
+    cozum.yapraklar.reserve(yapraklar.size());
+    // Accounts are created in leaf order as before; a hash index in front of
+    // the ordered map saves a tree walk per leaf, and counting each
+    // account's leaves first lets its list be reserved once.
+    std::unordered_map<std::string_view, AnaHesap*> hesapIndeksi;
+    std::vector<AnaHesap*> yaprakHesaplari;
+    yaprakHesaplari.reserve(yapraklar.size());
+    std::unordered_map<AnaHesap*, std::size_t> altSayilari;
     for (const Yaprak& yaprak : yapraklar) {
-        const MizanSatiri& satir = *yaprak.satir;
-        auto [yer, yeni] = cozum.hesaplar.try_emplace(yaprak.ana);
-        AnaHesap& hesap = yer->second;
-        if (yeni) {
+        auto [indeks, yeniIndeks] = hesapIndeksi.try_emplace(yaprak.ana, nullptr);
+        if (yeniIndeks) {
+            const MizanSatiri& satir = *yaprak.satir;
+            AnaHesap& hesap = cozum.hesaplar[yaprak.ana];
             const HesapTanimi tanim = hesapTanimiBul(yaprak.ana);
             hesap.kod = yaprak.ana;
             const auto anaSatir = anaSatirlar.find(yaprak.ana);
@@ -103,7 +118,17 @@ HesapCozumu mizanCoz(std::span<const MizanSatiri> satirlar, const HesapEslemeTab
             hesap.sinif = yaprak.ana.substr(0, 1);
             hesap.grup = yaprak.ana.substr(0, 2);
             hesap.ters = tanim.ters;
+            indeks->second = &hesap;
         }
+        yaprakHesaplari.push_back(indeks->second);
+        ++altSayilari[indeks->second];
+    }
+    for (const auto& [hesap, sayi] : altSayilari)
+        hesap->altlar.reserve(sayi);
+
+    for (std::size_t sira = 0; sira < yapraklar.size(); ++sira) {
+        const MizanSatiri& satir = *yapraklar[sira].satir;
+        AnaHesap& hesap = *yaprakHesaplari[sira];
         hesap.altlar.push_back(satir);
         hesap.bakiye = kurusaYuvarla(hesap.bakiye + satir.bakiye);
         hesap.borc = topla(hesap.borc, satir.borc);

@@ -15,9 +15,41 @@ bool rakamMi(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool asciiMi(std::string_view metin) {
+    for (const char c : metin)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The ASCII members of ayiriciMi: the separators and the ASCII white space
+// (tab to carriage return, and the blank).
+bool asciiAyiriciMi(char c) {
+    return c == '.' || c == '-' || c == '_' || c == '/' || c == ',' || c == ' ' ||
+           (c >= '\t' && c <= '\r');
+}
+
+// kodNormalle for pure ASCII, the form nearly every code takes; it skips the
+// code-point round trip and gives the same result.
+std::string asciiKodNormalle(std::string_view kod) {
+    std::string sonuc;
+    sonuc.reserve(kod.size());
+    bool noktaBekliyor = false;
+    for (const char c : kod) {
+        if (asciiAyiriciMi(c)) {
+            noktaBekliyor = !sonuc.empty();
+            continue;
+        }
+        if (noktaBekliyor) sonuc.push_back('.');
+        noktaBekliyor = false;
+        sonuc.push_back(c);
+    }
+    return sonuc;
+}
+
 } // namespace
 
 std::string kodNormalle(std::string_view kod) {
+    if (asciiMi(kod)) return asciiKodNormalle(kod);
     std::u32string sonuc;
     bool noktaBekliyor = false;
     for (const char32_t c : kodNoktalari(kod)) {

@@ -51,7 +51,30 @@ bool beyazBoslukMu(char32_t c) {
     return c == U'\uFEFF' || u_isUWhiteSpace(static_cast<UChar32>(c));
 }
 
+namespace {
+
+bool asciiBoslukMu(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+} // namespace
+
 std::string kirp(std::string_view metin) {
+    // Pure ASCII needs no decoding: its only white space is tab to carriage
+    // return and the blank. Anything else takes the full path, which also
+    // turns invalid bytes into U+FFFD.
+    bool ascii = true;
+    for (const char c : metin)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        std::size_t bas = 0;
+        std::size_t son = metin.size();
+        while (bas < son && asciiBoslukMu(metin[bas]))
+            ++bas;
+        while (son > bas && asciiBoslukMu(metin[son - 1]))
+            --son;
+        return std::string(metin.substr(bas, son - bas));
+    }
     const std::u32string noktalar = kodNoktalari(metin);
     std::size_t bas = 0;
     std::size_t son = noktalar.size();
