@@ -3,6 +3,7 @@
 #include "app/fiil_analiz.h"
 #include "app/fiil_calisma_alani.h"
 #include "app/fiil_firma.h"
+#include "app/fiil_mizan_oku.h"
 #include "app/sunucu_calistir.h"
 #include "core/kimlik.h"
 
@@ -57,6 +58,14 @@ int main(int argc, char** argv) {
     analiz->add_flag("--json", json, "JSON çıktı / JSON output");
     analiz->add_option("--dil", dil, "tr ya da en / tr or en");
 
+    std::optional<std::string> sayfaAdi;
+    auto* mizanOku = uygulama.add_subcommand(
+        "mizan-oku", "Bir mizan dosyasını okur: tespit, eşleme, dönem / reads a trial-balance "
+                     "file: detection, mapping, period");
+    mizanOku->add_option("DOSYA", dosya, "Mizan dosyası / trial-balance file")->required();
+    mizanOku->add_option("--sayfa", sayfaAdi, "Sayfa adı / sheet name");
+    mizanOku->add_flag("--json", json, "JSON çıktı / JSON output");
+
     FirmaFiili firmaFiili;
     bool parolaStdin = false;
     bool onay = false;
@@ -93,6 +102,7 @@ int main(int argc, char** argv) {
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
     if (ornek->parsed()) return fiilOrnek(json, std::cout, std::cerr);
+    if (mizanOku->parsed()) return fiilMizanOku(dosya, sayfaAdi, json, std::cout, std::cerr);
     if (analiz->parsed()) return fiilAnaliz(analizDosyalari, json, dil, std::cout, std::cerr);
     if (firma->parsed()) {
         firmaFiili.veri = veri;

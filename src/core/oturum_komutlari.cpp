@@ -1,8 +1,11 @@
 #include "core/oturum_komutlari.h"
 
+#include "core/yuzde_kodlama.h"
 #include "workspace/firma_kurallari.h"
 #include "workspace/kayitlar_json.h"
 #include "workspace/parola.h"
+
+#include <algorithm>
 
 namespace dengemat {
 namespace {
@@ -242,6 +245,46 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                     for (const json& k : i.argumanlar["kodlar"])
                         if (k.is_string()) kodlar.push_back(k.get<std::string>());
                     return bosCevap(o.amortismanHesaplariDegistir(std::move(kodlar)));
+                },
+                true});
+    tablo.ekle(
+        {"mizan_oku", {}, true, [&o](const KomutIstegi& i) {
+             if (!i.hamGovde)
+                 return Sonuc<KomutCevabi>(Hata{"ham bayt bekleniyordu", "raw bytes expected", ""});
+             auto baslik = [&](const char* ad) -> std::optional<std::string> {
+                 const auto b = i.basliklar.find(ad);
+                 if (b == i.basliklar.end()) return std::nullopt;
+                 return yuzdeCoz(b->second);
+             };
+             const auto dosyaAdi = baslik("dosya-adi");
+             if (!dosyaAdi)
+                 return Sonuc<KomutCevabi>(
+                     Hata{"dosya-adi başlığı yok", "missing file name header", ""});
+             auto okuma = o.mizanOku(*dosyaAdi, *i.hamGovde, baslik("sayfa"));
+             if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());
+             return jsonCevap(std::move(*okuma));
+         }});
+    tablo.ekle({"mizan_yapistir", {{"metin", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    auto okuma = o.mizanYapistir(metin(i, "metin"));
+                    if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());
+                    return jsonCevap(std::move(*okuma));
+                }});
+    tablo.ekle({"mizan_ekle",
+                {{"ad", A::metin},
+                 {"yil", A::tamsayi},
+                 {"ay", A::tamsayi},
+                 {"kapsam", A::tamsayi},
+                 {"onay", A::mantiksal, true}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    const auto sayi = [&](const char* ad) {
+                        const auto d = i.argumanlar.at(ad).get<std::int64_t>();
+                        return static_cast<int>(std::clamp<std::int64_t>(d, -1, 100000));
+                    };
+                    auto sonuc = o.mizanEkle(metin(i, "ad"), sayi("yil"), sayi("ay"),
+                                             sayi("kapsam"), secimliMantik(i.argumanlar, "onay"));
+                    if (!sonuc) return Sonuc<KomutCevabi>(sonuc.hata());
+                    return jsonCevap(std::move(*sonuc));
                 },
                 true});
     tablo.ekle({"donem_karti", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {

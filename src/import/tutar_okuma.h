@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
+
+#include "formats/hucre.h"
 
 namespace dengemat {
 
@@ -16,9 +17,6 @@ struct MizanTutari {
     std::optional<double> deger;
     std::optional<char> yon; // 'B' debit, 'A' credit, as marked after the amount
 };
-
-// A cell of a trial balance: a number, a text, or nothing.
-using HucreDegeri = std::variant<std::monostate, double, std::string>;
 
 [[nodiscard]] MizanTutari mizanTutariOku(const HucreDegeri& hucre);
 

@@ -33,6 +33,7 @@ const std::vector<MenuGrubu>& menuGruplari() {
 const std::vector<EkranTanimi>& ekranTanimlari() {
     static const std::vector<EkranTanimi> ekranlar = {
         {"pano", {"Pano", "Dashboard"}, "gVeri", false},
+        {"veri", {"Mizan yükle", "Load trial balance"}, "gVeri", false},
         {"donemler", {"Dönemler", "Periods"}, "gVeri", false},
         {"bilanco", {"Bilanço", "Balance sheet"}, "gTablolar", true},
         {"gelir", {"Gelir tablosu", "Income statement"}, "gTablolar", true},

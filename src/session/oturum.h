@@ -7,8 +7,8 @@
 // consistent state.
 #pragma once
 
-#include "base/hata.h"
 #include "analysis/donem_analizi.h"
+#include "base/hata.h"
 #include "import/tutar_okuma.h"
 #include "store/arayuz_deposu.h"
 #include "store/firma_deposu.h"
@@ -65,7 +65,7 @@ struct AcmaIstegi {
 // One row of the period card's grid as the user left it.
 struct IzgaraSatiri {
     std::optional<std::size_t> kaynak = std::nullopt; // the period row it was shown from
-    bool degisti = true;                                // the user edited a cell
+    bool degisti = true;                              // the user edited a cell
     std::string kod = {};
     std::string ad = {};
     HucreDegeri borc = {};
@@ -157,6 +157,16 @@ public:
     [[nodiscard]] Sonuc<nlohmann::json> altHesapListesi(const std::string& kod);
     [[nodiscard]] Durum amortismanHesaplariDegistir(std::vector<std::string> kodlar);
 
+    // Trial-balance import: reads a file (kept until added), answers what
+    // was recognised and the rows; then adds it as a period.
+    [[nodiscard]] Sonuc<nlohmann::json> mizanOku(const std::string& dosyaAdi, std::string_view bayt,
+                                                 const std::optional<std::string>& sayfa);
+    // Rows pasted from a spreadsheet (tab-separated), read by position or by
+    // the column titles of a pasted header row; added like a file.
+    [[nodiscard]] Sonuc<nlohmann::json> mizanYapistir(const std::string& metin);
+    [[nodiscard]] Sonuc<nlohmann::json> mizanEkle(const std::string& ad, int yil, int ay,
+                                                  int kapsam, bool onay);
+
     // Raw store access by company id, kept in step with the session's copy of
     // the active company.
     [[nodiscard]] Durum depoyaYaz(const std::string& id, const nlohmann::json& belge);
@@ -200,6 +210,12 @@ private:
     // The active company's period analyses in period order; empty until asked
     // for, dropped with the resolutions.
     std::vector<DonemAnalizi> analizler_;
+    // The file read for import and not yet added.
+    struct BekleyenMizan {
+        std::string dosya;
+        std::vector<MizanSatiri> satirlar;
+    };
+    std::optional<BekleyenMizan> bekleyenMizan_;
     [[nodiscard]] const std::vector<DonemAnalizi>& analizler();
 };
 

@@ -71,6 +71,8 @@ test("the menu moves with the arrow keys and folds its groups", async () => {
   const { sayfa } = await sayfaAc(program.adres);
   await sayfa.getByTestId("menu-pano").focus();
   await sayfa.keyboard.press("ArrowDown");
+  assert.equal(await sayfa.evaluate(() => document.activeElement?.getAttribute("data-testid")), "menu-veri");
+  await sayfa.keyboard.press("ArrowDown");
   assert.equal(await sayfa.evaluate(() => document.activeElement?.getAttribute("data-testid")), "menu-donemler");
   await sayfa.keyboard.press("Enter");
   await sayfa.getByTestId("ekran-donemler").waitFor();

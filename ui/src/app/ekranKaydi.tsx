@@ -4,11 +4,13 @@ import type { JSX } from "preact";
 import type { KabukDurumu } from "../core/durum";
 import { Pano } from "../ekranlar/Pano";
 import { Donemler } from "../ekranlar/Donemler";
+import { Veri } from "../ekranlar/Veri";
 import { Bilanco, Gelir, Karsilastirma } from "../ekranlar/tablolar";
 
 export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Element> = {
   pano: Pano,
   donemler: Donemler,
+  veri: Veri,
   bilanco: Bilanco,
   gelir: Gelir,
   karsilastirma: Karsilastirma,

@@ -61,6 +61,24 @@ export async function komutBayt(
   return new Uint8Array(await (await cevapOku(cevap)).arrayBuffer());
 }
 
+// Calls a command with raw bytes as its body and extra headers; JSON result.
+export async function komutHam<T = unknown>(
+  ad: string,
+  bayt: Uint8Array,
+  basliklar: Record<string, string> = {},
+): Promise<T> {
+  const cevap = await fetch(`/komut/${encodeURIComponent(ad)}`, {
+    method: "POST",
+    headers: {
+      ...basliklar,
+      "Content-Type": "application/octet-stream",
+      "X-Dengemat-Oturum": baslikAnahtari(),
+    },
+    body: bayt,
+  });
+  return (await (await cevapOku(cevap)).json()) as T;
+}
+
 export function masaustuMu(): boolean {
   return location.protocol === "dengemat:";
 }

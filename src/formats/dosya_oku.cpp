@@ -1,0 +1,81 @@
+// Text files into sheets, with the checks that keep junk out.
+#include "formats/dosya_oku.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "formats/csv_bol.h"
+#include "formats/metin_coz.h"
+#include "formats/sinirlar.h"
+
+namespace dengemat {
+
+namespace {
+
+std::string kucukUzanti(std::string_view dosyaAdi) {
+    const std::size_t nokta = dosyaAdi.rfind('.');
+    if (nokta == std::string_view::npos) return {};
+    std::string uzanti(dosyaAdi.substr(nokta));
+    std::ranges::transform(uzanti, uzanti.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return uzanti;
+}
+
+// Text has no NUL and few control characters; binary junk has both, since
+// a random byte is a C0 control about one time in nine. One in twenty
+// leaves room for form feeds and stray escapes in genuine exports.
+bool metneBenziyor(std::string_view metin) {
+    if (metin.find('\0') != std::string_view::npos) return false;
+    const std::string_view bas = metin.substr(0, sinir::kMetinYoklamaKarakterleri);
+    const auto kontrol = std::ranges::count_if(bas, [](unsigned char c) {
+        return c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f';
+    });
+    return static_cast<std::size_t>(kontrol) * 20 <= bas.size();
+}
+
+} // namespace
+
+Sonuc<Sayfa> metinDosyasiOku(std::string_view dosyaAdi, std::string_view baytlar) {
+    const std::string ad(dosyaAdi);
+    if (baytlar.size() > sinir::kDosyaBaytlari) {
+        return Hata{"Dosya çok büyük", "The file is too large",
+                    ad + " (" + std::to_string(baytlar.size()) + " > " +
+                        std::to_string(sinir::kDosyaBaytlari) + ")"};
+    }
+    const std::string metin = metinCoz(baytlar);
+    if (metin.find_first_not_of(" \t\r\n\f") == std::string::npos)
+        return Hata{"Dosya boş", "The file is empty", ad};
+    if (!metneBenziyor(metin))
+        return Hata{"Dosya metin değil; CSV ya da metin dosyası beklendi",
+                    "The file is not text; a CSV or text file was expected", ad};
+
+    auto bolunmus = csvBol(metin);
+    if (!bolunmus) return bolunmus.hata().ile(ad + ": " + bolunmus.hata().detay);
+    Sayfa sayfa{ad, {}};
+    sayfa.satirlar.reserve(bolunmus->size());
+    for (auto& metinSatiri : *bolunmus) {
+        std::vector<HucreDegeri> satir;
+        satir.reserve(metinSatiri.size());
+        for (auto& hucre : metinSatiri) {
+            if (hucre.empty())
+                satir.emplace_back(std::monostate{});
+            else
+                satir.emplace_back(std::move(hucre));
+        }
+        sayfa.satirlar.push_back(std::move(satir));
+    }
+    return sayfa;
+}
+
+Sonuc<std::vector<Sayfa>> dosyaSayfalariOku(std::string_view dosyaAdi, std::string_view baytlar) {
+    const std::string uzanti = kucukUzanti(dosyaAdi);
+    if (uzanti == ".csv" || uzanti == ".txt" || uzanti == ".tsv") {
+        auto sayfa = metinDosyasiOku(dosyaAdi, baytlar);
+        if (!sayfa) return sayfa.hata();
+        return std::vector<Sayfa>{std::move(*sayfa)};
+    }
+    return Hata{"Bu dosya türü henüz okunamıyor; CSV ya da metin olarak kaydedin",
+                "This file type cannot be read yet; save it as CSV or text", std::string(dosyaAdi)};
+}
+
+} // namespace dengemat

@@ -1,0 +1,37 @@
+// Building trial-balance rows from a mapped table.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "import/baslik.h"
+#include "import/mizan_semasi.h"
+#include "workspace/kayitlar.h"
+
+namespace dengemat {
+
+struct SatirHatasi {
+    std::size_t satir = 0; // one-based sheet row
+    IkiDilliMetin neden;
+
+    bool operator==(const SatirHatasi&) const = default;
+};
+
+struct KurulanSatirlar {
+    std::vector<MizanSatiri> satirlar;
+    std::vector<SatirHatasi> hatalar;
+};
+
+// One MizanSatiri per data row with a code. The balance comes from the debit
+// and credit balance columns when either is mapped, else the single balance
+// column (its own side marker first, then the side column), else debit minus
+// credit; a code cell "120.01 Alıcılar" gives the code and, without a name,
+// the name. A row is an error, not a row, when it has no balance, the
+// balance is not finite, or a mapped amount cell holds something that does
+// not read as an amount (reading it as 0 would hide the loss). satirOfseti is
+// the zero-based sheet row of the first data row. Never fails.
+[[nodiscard]] KurulanSatirlar satirlariKur(std::span<const HucreSatiri> satirlar,
+                                           const Esleme& esleme, std::size_t satirOfseti);
+
+} // namespace dengemat

@@ -1,0 +1,72 @@
+// Loading a trial balance from a CSV file through the import screen, and the
+// question before a period of the same name is replaced.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { bekle, programiBaslat, tarayiciAc } from "./ortak.mjs";
+
+let program;
+let tarayici;
+before(async () => {
+  program = await programiBaslat();
+  tarayici = await tarayiciAc();
+});
+after(async () => {
+  await tarayici?.close();
+  await program?.kapat();
+});
+
+const mizan = [
+  "Hesap Kodu;Hesap Adı;Borç;Alacak",
+  "100;Kasa;1.500,00;500,00",
+  "120.01;Alıcı A;2.000,00;0,00",
+  "320;Satıcılar;0,00;1.000,00",
+  "500;Sermaye;0,00;2.000,00",
+].join("\r\n");
+
+async function dosyaYukle(sayfa, yol) {
+  const secici = sayfa.waitForEvent("filechooser");
+  await sayfa.getByTestId("dosya-sec").click();
+  await (await secici).setFiles(yol);
+  await sayfa.getByTestId("esleme").waitFor();
+}
+
+test("a CSV trial balance becomes a period", async () => {
+  const yol = join(program.klasor, "mizan_2026_03.csv");
+  writeFileSync(yol, mizan);
+  const sayfa = await tarayici.newPage({ viewport: { width: 1440, height: 900 } });
+  const hatalar = [];
+  sayfa.on("pageerror", (e) => hatalar.push(e.message));
+  await sayfa.goto(program.adres);
+  await sayfa.getByTestId("menu-veri").click();
+  await dosyaYukle(sayfa, yol);
+  assert.equal(await sayfa.locator("[data-testid=onizleme] tbody tr").count(), 4);
+  assert.equal(await sayfa.getByTestId("yeni-donem-adi").inputValue(), "2026/03", "period from the file name");
+  await sayfa.getByTestId("donem-ekle").click();
+  await bekle(async () => (await sayfa.getByTestId("bildirim").textContent()) === "2026/03 dönemi eklendi (4 satır).");
+  await sayfa.getByTestId("ekran-bilanco").waitFor();
+
+  // The same name again: asked first, then replaced, so one period remains.
+  await sayfa.getByTestId("menu-veri").click();
+  await dosyaYukle(sayfa, yol);
+  await sayfa.getByTestId("donem-ekle").click();
+  await sayfa.getByTestId("onay").waitFor();
+  assert.match(await sayfa.getByTestId("onay").textContent(), /2026\/03 dönemi değiştirilsin mi\?/);
+  await sayfa.getByTestId("onayla").click();
+  await sayfa.getByTestId("ekran-bilanco").waitFor();
+  assert.equal(await sayfa.getByTestId("menu-donemler").textContent(), "Dönemler1");
+
+  // Pasted rows under an existing name ask first too.
+  await sayfa.getByTestId("menu-veri").click();
+  await sayfa.getByTestId("yapistir-sekmesi").click();
+  await sayfa.getByTestId("yapistirma-alani").fill("Hesap Kodu\tHesap Adı\tBorç\tAlacak\n100\tKasa\t5\t0\n500\tSermaye\t0\t5");
+  await sayfa.getByTestId("yapistirma-ekle").waitFor();
+  await sayfa.locator("input").filter({ hasText: "" }).first();
+  await sayfa.getByRole("textbox", { name: "Dönem adı" }).fill("2026/03");
+  await sayfa.getByTestId("yapistirma-ekle").click();
+  await sayfa.getByTestId("onay").waitFor();
+  await sayfa.getByRole("button", { name: "Vazgeç" }).click();
+  assert.equal(await sayfa.getByTestId("menu-donemler").textContent(), "Dönemler1");
+  assert.deepEqual(hatalar, []);
+});
