@@ -38,6 +38,8 @@ export function Veri(_props: { d: KabukDurumu }) {
   const [yapistirilan, setYapistirilan] = useState("");
   const [yapistirma, setYapistirma] = useState<{ satirSayisi: number; hatalar: Okuma["hatalar"] } | null>(null);
 
+  const ayarlar = { ad, setAd, yil, setYil, ay, setAy, kapsam, setKapsam };
+
   const yapistirOku = async (metin: string) => {
     setYapistirilan(metin);
     if (!metin.trim()) return setYapistirma(null);
@@ -236,76 +238,68 @@ export function Veri(_props: { d: KabukDurumu }) {
               ))}
             </tbody>
           </table>
-          <div class="form-izgara">
-            <label>
-              {t(m("Dönem adı", "Period name"))}
-              <input data-testid="yeni-donem-adi" value={ad} onInput={(e) => setAd((e.target as HTMLInputElement).value)} />
-            </label>
-            <label>
-              {t(m("Yıl", "Year"))}
-              <input type="number" value={yil} onInput={(e) => setYil(Number((e.target as HTMLInputElement).value))} />
-            </label>
-            <label>
-              {t(m("Ay", "Month"))}
-              <select value={ay} onChange={(e) => setAy(Number((e.target as HTMLSelectElement).value))}>
-                {Array.from({ length: 12 }, (_, i) => i + 1).map((n) => (
-                  <option key={n} value={n}>
-                    {n}
-                  </option>
-                ))}
-              </select>
-            </label>
-            <label>
-              {t(m("Gelir tablosu kaç ay", "Income statement months"))}
-              <select value={kapsam} onChange={(e) => setKapsam(Number((e.target as HTMLSelectElement).value))}>
-                {Array.from({ length: 12 }, (_, i) => i + 1).map((n) => (
-                  <option key={n} value={n}>
-                    {n}
-                  </option>
-                ))}
-              </select>
-            </label>
-          </div>
+          <DonemAyarlari {...ayarlar} />
           <button class="birincil" data-testid="donem-ekle" disabled={okuma.satirSayisi === 0} onClick={() => ekle()}>
             {t(m("Dönemi ekle", "Add period"))}
           </button>
         </div>
       )}
       {sekme === "yapistir" && yapistirma && yapistirma.satirSayisi > 0 && (
-        <div class="form-izgara">
-          <label>
-            {t(m("Dönem adı", "Period name"))}
-            <input value={ad} onInput={(e) => setAd((e.target as HTMLInputElement).value)} />
-          </label>
-          <label>
-            {t(m("Yıl", "Year"))}
-            <input type="number" value={yil} onInput={(e) => setYil(Number((e.target as HTMLInputElement).value))} />
-          </label>
-          <label>
-            {t(m("Ay", "Month"))}
-            <select value={ay} onChange={(e) => setAy(Number((e.target as HTMLSelectElement).value))}>
-              {Array.from({ length: 12 }, (_, i) => i + 1).map((n) => (
-                <option key={n} value={n}>
-                  {n}
-                </option>
-              ))}
-            </select>
-          </label>
-          <label>
-            {t(m("Gelir tablosu kaç ay", "Income statement months"))}
-            <select value={kapsam} onChange={(e) => setKapsam(Number((e.target as HTMLSelectElement).value))}>
-              {Array.from({ length: 12 }, (_, i) => i + 1).map((n) => (
-                <option key={n} value={n}>
-                  {n}
-                </option>
-              ))}
-            </select>
-          </label>
+        <div>
+          <DonemAyarlari {...ayarlar} />
           <button class="birincil" data-testid="yapistirma-ekle" onClick={() => ekle()}>
             {t(m("Dönemi ekle", "Add period"))}
           </button>
         </div>
       )}
     </section>
+  );
+}
+
+const aylar = Array.from({ length: 12 }, (_, i) => i + 1);
+
+// The period a file or pasted rows become: name, year and month of the end
+// date, and the months its income statement covers.
+function DonemAyarlari(p: {
+  ad: string;
+  setAd: (v: string) => void;
+  yil: number;
+  setYil: (v: number) => void;
+  ay: number;
+  setAy: (v: number) => void;
+  kapsam: number;
+  setKapsam: (v: number) => void;
+}) {
+  return (
+    <div class="form-izgara">
+      <label>
+        {t(m("Dönem adı", "Period name"))}
+        <input data-testid="yeni-donem-adi" value={p.ad} onInput={(e) => p.setAd((e.target as HTMLInputElement).value)} />
+      </label>
+      <label>
+        {t(m("Yıl", "Year"))}
+        <input type="number" value={p.yil} onInput={(e) => p.setYil(Number((e.target as HTMLInputElement).value))} />
+      </label>
+      <label>
+        {t(m("Ay", "Month"))}
+        <select value={p.ay} onChange={(e) => p.setAy(Number((e.target as HTMLSelectElement).value))}>
+          {aylar.map((n) => (
+            <option key={n} value={n}>
+              {n}
+            </option>
+          ))}
+        </select>
+      </label>
+      <label>
+        {t(m("Gelir tablosu kaç ay", "Income statement months"))}
+        <select value={p.kapsam} onChange={(e) => p.setKapsam(Number((e.target as HTMLSelectElement).value))}>
+          {aylar.map((n) => (
+            <option key={n} value={n}>
+              {n}
+            </option>
+          ))}
+        </select>
+      </label>
+    </div>
   );
 }
