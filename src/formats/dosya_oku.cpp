@@ -1,5 +1,6 @@
 // Text files into sheets, with the checks that keep junk out.
 #include "formats/dosya_oku.h"
+#include "formats/xlsx_oku.h"
 
 #include <algorithm>
 #include <cctype>
@@ -74,6 +75,7 @@ Sonuc<std::vector<Sayfa>> dosyaSayfalariOku(std::string_view dosyaAdi, std::stri
         if (!sayfa) return sayfa.hata();
         return std::vector<Sayfa>{std::move(*sayfa)};
     }
+    if (uzanti == ".xlsx" || uzanti == ".xlsm") return xlsxOku(baytlar);
     return Hata{"Bu dosya türü henüz okunamıyor; CSV ya da metin olarak kaydedin",
                 "This file type cannot be read yet; save it as CSV or text", std::string(dosyaAdi)};
 }

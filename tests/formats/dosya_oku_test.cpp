@@ -73,10 +73,10 @@ TEST(DosyaOku, RefusesJunkEmptyAndUnsupportedFilesWithAReason) {
          "Dosya metin değil; CSV ya da metin dosyası "
          "beklendi / The file is not text; a CSV or text "
          "file was expected: nul.csv"},
-        {"mizan.xlsx", "PK\3\4",
+        {"mizan.ods", "PK\3\4",
          "Bu dosya türü henüz okunamıyor; CSV ya da metin olarak kaydedin "
          "/ This file type cannot be read yet; save it as CSV or text: "
-         "mizan.xlsx"},
+         "mizan.ods"},
     };
     for (const auto& durum : durumlar) {
         const auto sayfalar = dosyaSayfalariOku(durum.ad, durum.baytlar);
