@@ -3,6 +3,7 @@
 // hostile file.
 #include "app/fiil_analiz.h"
 
+#include "app/metin_sutunu.h"
 #include "app/sinirli_json.h"
 
 #include <filesystem>
@@ -68,17 +69,6 @@ Sonuc<std::vector<Donem>> dosyaDonemleri(const std::string& yol) {
         }
     }
     return donemler;
-}
-
-// Pads or cuts a text to `genislik` code points, so UTF-8 names line up.
-std::string sutun(std::string_view metin, std::size_t genislik, bool sagaYasla = false) {
-    std::u32string noktalar = kodNoktalari(metin);
-    if (noktalar.size() > genislik) {
-        noktalar.resize(genislik - 1);
-        noktalar.push_back(U'…');
-    }
-    const std::u32string dolgu(genislik - noktalar.size(), U' ');
-    return utf8Yaz(sagaYasla ? dolgu + noktalar : noktalar + dolgu);
 }
 
 constexpr std::size_t kAdGenisligi = 58;

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/metin_sutunu.h"
 #include "app/sinirli_json.h"
 #include "base/dosya.h"
 #include "base/hata.h"
@@ -46,17 +47,6 @@ Sonuc<Donem> donemDosyasiOku(const std::string& dosyaYolu) {
                     std::to_string(donem->satirlar.size()) + " > " + std::to_string(kEnCokSatir)};
     }
     return donem;
-}
-
-// Pads or cuts a text to `genislik` code points, so UTF-8 names line up.
-std::string sutun(std::string_view metin, std::size_t genislik, bool sagaYasla = false) {
-    std::u32string noktalar = kodNoktalari(metin);
-    if (noktalar.size() > genislik) {
-        noktalar.resize(genislik - 1);
-        noktalar.push_back(U'…');
-    }
-    const std::u32string dolgu(genislik - noktalar.size(), U' ');
-    return utf8Yaz(sagaYasla ? dolgu + noktalar : noktalar + dolgu);
 }
 
 void tabloYaz(const Donem& donem, const HesapCozumu& cozum, std::ostream& out) {

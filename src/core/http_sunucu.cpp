@@ -27,18 +27,10 @@ constexpr std::string_view komutOneki = "/komut/";
 constexpr std::string_view olayYolu = "/olaylar";
 constexpr std::chrono::seconds canliTutmaAraligi{15};
 
-std::string kucukHarf(std::string_view metin) {
-    std::string sonuc(metin);
-    std::transform(sonuc.begin(), sonuc.end(), sonuc.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return sonuc;
-}
-
 std::string_view sorgusuz(std::string_view hedef) {
     const size_t son = hedef.find_first_of("?#");
     return son == std::string_view::npos ? hedef : hedef.substr(0, son);
 }
-
 
 bool esitAnahtar(std::string_view a, std::string_view b) {
     return a.size() == b.size() && !a.empty() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -184,10 +176,9 @@ private:
         std::string tur(istek[http::field::content_type]);
         net::post(sunucu_.komutHavuzu, [self = shared_from_this(), ad = std::move(ad),
                                         tur = std::move(tur), govde = std::move(istek.body()),
-                                        basliklar = std::move(basliklar), surum,
-                                        devam]() mutable {
-            TasimaYaniti yanit = komutuTasi(self->sunucu_.komutlar, ad, tur, std::move(govde),
-                                            std::move(basliklar));
+                                        basliklar = std::move(basliklar), surum, devam]() mutable {
+            TasimaYaniti yanit =
+                komutuTasi(self->sunucu_.komutlar, ad, tur, std::move(govde), std::move(basliklar));
             net::post(self->akis_.get_executor(),
                       [self, yanit = std::move(yanit), surum, devam]() mutable {
                           Yanit y{static_cast<http::status>(yanit.durum), surum};

@@ -4,16 +4,12 @@
 
 namespace dengemat {
 
-namespace {
-
 std::string kucukHarf(std::string_view metin) {
     std::string sonuc(metin);
     std::transform(sonuc.begin(), sonuc.end(), sonuc.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return sonuc;
 }
-
-} // namespace
 
 TasimaYaniti tasimaHatasi(int durum, const Hata& hata) {
     return {durum, "text/plain; charset=utf-8", hata.metin()};

@@ -25,6 +25,9 @@ struct TasimaYaniti {
                                       std::string_view icerikTuru, std::string govde,
                                       std::map<std::string, std::string> basliklar);
 
+// ASCII lower case, for header names and content types.
+[[nodiscard]] std::string kucukHarf(std::string_view metin);
+
 // A refusal in the same form.
 [[nodiscard]] TasimaYaniti tasimaHatasi(int durum, const Hata& hata);
 

@@ -75,10 +75,8 @@ void semaIstegi(WebKitURISchemeRequest* istek, gpointer veri) {
             soup_message_headers_foreach(
                 h,
                 [](const char* ad, const char* deger, gpointer hedef) {
-                    std::string kucuk(ad);
-                    for (char& c : kucuk)
-                        c = static_cast<char>(g_ascii_tolower(c));
-                    (*static_cast<std::map<std::string, std::string>*>(hedef))[kucuk] = deger;
+                    (*static_cast<std::map<std::string, std::string>*>(hedef))[kucukHarf(ad)] =
+                        deger;
                 },
                 &basliklar);
         }
