@@ -38,6 +38,23 @@ std::string hucreMetni(const HucreDegeri& h) {
     return {};
 }
 
+// The month before the current one (UTC): what a fresh trial balance covers.
+YilAy gecenAy(std::chrono::system_clock::time_point simdi) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(simdi);
+    std::tm bugun{};
+    gmtime_r(&t, &bugun);
+    if (bugun.tm_mon == 0) return {bugun.tm_year + 1900 - 1, 12};
+    return {bugun.tm_year + 1900, bugun.tm_mon}; // tm_mon is 0-based: last month
+}
+
+// The period settings the screen starts from: a cumulative year to date.
+json donemOnerisi(const YilAy& donem) {
+    return {{"ad", varsayilanDonemAdi(ayinSonGunu(donem.yil, donem.ay))},
+            {"yil", donem.yil},
+            {"ay", donem.ay},
+            {"kapsam", donem.ay}};
+}
+
 // The paste grid's columns, as their titles read after folding.
 const std::array<std::string_view, 6> yapistirmaBasliklari = {
     "hesapkodu", "hesapadı", "borç", "alacak", "borçbakiye", "alacakbakiye"};
@@ -114,21 +131,11 @@ Sonuc<json> Oturum::mizanYapistir(const std::string& metin) {
     for (const SatirHatasi& h : kurulan.hatalar)
         hatalar.push_back({{"satir", h.satir}, {"neden", iki(h.neden)}});
     const std::size_t adet = kurulan.satirlar.size();
-    const std::time_t simdiT = std::chrono::system_clock::to_time_t(baglam_.saat());
-    std::tm bugun{};
-    gmtime_r(&simdiT, &bugun);
-    YilAy donem{bugun.tm_year + 1900, bugun.tm_mon};
-    if (donem.ay == 0) donem = {donem.yil - 1, 12};
+    const YilAy donem = gecenAy(baglam_.saat());
     const std::scoped_lock kilit(kilit_);
     bekleyenMizan_ =
         BekleyenMizan{ayarlar_.dil == "en" ? "pasted" : "yapıştırma", std::move(kurulan.satirlar)};
-    return json{{"satirSayisi", adet},
-                {"hatalar", hatalar},
-                {"oneri",
-                 {{"ad", varsayilanDonemAdi(ayinSonGunu(donem.yil, donem.ay))},
-                  {"yil", donem.yil},
-                  {"ay", donem.ay},
-                  {"kapsam", donem.ay}}}};
+    return json{{"satirSayisi", adet}, {"hatalar", hatalar}, {"oneri", donemOnerisi(donem)}};
 }
 
 Sonuc<json> Oturum::mizanOku(const std::string& dosyaAdi, std::string_view bayt,
@@ -181,12 +188,7 @@ Sonuc<json> Oturum::mizanOku(const std::string& dosyaAdi, std::string_view bayt,
         sayfaAdlari.push_back(s.ad);
 
     // The period the file name suggests, else the end of last month.
-    const std::time_t simdiT = std::chrono::system_clock::to_time_t(baglam_.saat());
-    std::tm bugun{};
-    gmtime_r(&simdiT, &bugun);
-    YilAy donem{bugun.tm_year + 1900, bugun.tm_mon}; // tm_mon 0-based: last month
-    if (donem.ay == 0) donem = {donem.yil - 1, 12};
-    if (okuma.dosyaDonemi) donem = *okuma.dosyaDonemi;
+    const YilAy donem = okuma.dosyaDonemi.value_or(gecenAy(baglam_.saat()));
 
     const std::scoped_lock kilit(kilit_);
     bekleyenMizan_ = BekleyenMizan{dosyaAdi, okuma.kurulan.satirlar};

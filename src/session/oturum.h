@@ -217,6 +217,14 @@ private:
     };
     std::optional<BekleyenMizan> bekleyenMizan_;
     [[nodiscard]] const std::vector<DonemAnalizi>& analizler();
+    // The analyses with the active and comparison periods' picked out
+    // (pointers into `hepsi`, null when there is none).
+    struct SeciliAnalizler {
+        const std::vector<DonemAnalizi>& hepsi;
+        const DonemAnalizi* aktif;
+        const DonemAnalizi* karsi;
+    };
+    [[nodiscard]] SeciliAnalizler seciliAnalizler();
 };
 
 // The file name of a company's backup: unsafe characters blanked, trimmed,

@@ -22,44 +22,41 @@ const std::vector<DonemAnalizi>& Oturum::analizler() {
     return analizler_;
 }
 
-Sonuc<json> Oturum::bilancoEkrani() {
-    const std::scoped_lock kilit(kilit_);
+Oturum::SeciliAnalizler Oturum::seciliAnalizler() {
     const auto& hepsi = analizler();
     const auto aktif = aktifDonemKimligi(aktifVeri_.donemler, ayarlar_.aktif);
-    const DonemAnalizi* a = aktif ? analizBul(hepsi, *aktif) : nullptr;
-    if (a == nullptr) return donemYok;
     const auto karsi = karsiDonemKimligi(aktifVeri_.donemler, aktif, ayarlar_.karsi);
-    return bilancoGorunumu(*a, karsi ? analizBul(hepsi, *karsi) : nullptr, dilOku(ayarlar_.dil));
+    return {hepsi, aktif ? analizBul(hepsi, *aktif) : nullptr,
+            karsi ? analizBul(hepsi, *karsi) : nullptr};
+}
+
+Sonuc<json> Oturum::bilancoEkrani() {
+    const std::scoped_lock kilit(kilit_);
+    const SeciliAnalizler s = seciliAnalizler();
+    if (s.aktif == nullptr) return donemYok;
+    return bilancoGorunumu(*s.aktif, s.karsi, dilOku(ayarlar_.dil));
 }
 
 Sonuc<json> Oturum::gelirEkrani(std::optional<double> alislar) {
     const std::scoped_lock kilit(kilit_);
-    const auto& hepsi = analizler();
-    const auto aktif = aktifDonemKimligi(aktifVeri_.donemler, ayarlar_.aktif);
-    const DonemAnalizi* a = aktif ? analizBul(hepsi, *aktif) : nullptr;
-    if (a == nullptr) return donemYok;
-    const auto karsi = karsiDonemKimligi(aktifVeri_.donemler, aktif, ayarlar_.karsi);
-    return gelirGorunumu(hepsi, *a, karsi ? analizBul(hepsi, *karsi) : nullptr,
-                         {aktifVeri_.amortismanHesaplari, alislar}, dilOku(ayarlar_.dil));
+    const SeciliAnalizler s = seciliAnalizler();
+    if (s.aktif == nullptr) return donemYok;
+    return gelirGorunumu(s.hepsi, *s.aktif, s.karsi, {aktifVeri_.amortismanHesaplari, alislar},
+                         dilOku(ayarlar_.dil));
 }
 
 Sonuc<json> Oturum::karsilastirmaEkrani() {
     const std::scoped_lock kilit(kilit_);
-    const auto& hepsi = analizler();
-    const auto aktif = aktifDonemKimligi(aktifVeri_.donemler, ayarlar_.aktif);
-    if (!aktif) return donemYok;
-    const auto karsi = karsiDonemKimligi(aktifVeri_.donemler, aktif, ayarlar_.karsi);
-    return karsilastirmaGorunumu(hepsi, analizBul(hepsi, *aktif),
-                                 karsi ? analizBul(hepsi, *karsi) : nullptr, dilOku(ayarlar_.dil));
+    const SeciliAnalizler s = seciliAnalizler();
+    if (s.aktif == nullptr) return donemYok;
+    return karsilastirmaGorunumu(s.hepsi, s.aktif, s.karsi, dilOku(ayarlar_.dil));
 }
 
 Sonuc<json> Oturum::altHesapListesi(const std::string& kod) {
     const std::scoped_lock kilit(kilit_);
-    const auto& hepsi = analizler();
-    const auto aktif = aktifDonemKimligi(aktifVeri_.donemler, ayarlar_.aktif);
-    const DonemAnalizi* a = aktif ? analizBul(hepsi, *aktif) : nullptr;
-    if (a == nullptr) return donemYok;
-    return altHesaplar(*a, kod, dilOku(ayarlar_.dil));
+    const SeciliAnalizler s = seciliAnalizler();
+    if (s.aktif == nullptr) return donemYok;
+    return altHesaplar(*s.aktif, kod, dilOku(ayarlar_.dil));
 }
 
 Durum Oturum::amortismanHesaplariDegistir(std::vector<std::string> kodlar) {
