@@ -4,6 +4,7 @@
 #include "app/fiil_calisma_alani.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <new>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/metin_sutunu.h"
+#include "app/mizan_dosyasi.h"
 #include "app/sinirli_json.h"
 #include "base/dosya.h"
 #include "base/hata.h"
@@ -32,12 +34,21 @@ namespace {
 
 using nlohmann::json;
 
+bool jsonDosyasiMi(const std::string& yol) {
+    std::string uzanti = std::filesystem::path(yol).extension().string();
+    for (char& c : uzanti)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return uzanti == ".json" || uzanti.empty();
+}
+
 int hataVer(std::ostream& err, const Hata& hata) {
     err << hata.metin() << '\n';
     return 2;
 }
 
+// A period document (JSON), or any trial-balance file the import reads.
 Sonuc<Donem> donemDosyasiOku(const std::string& dosyaYolu) {
+    if (!jsonDosyasiMi(dosyaYolu)) return mizanDosyasindanDonem(dosyaYolu);
     Sonuc<json> belge = sinirliJsonOku(dosyaYolu);
     if (!belge) return belge.hata();
     Sonuc<Donem> donem = donemJsondan(*belge);

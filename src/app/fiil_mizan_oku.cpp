@@ -1,132 +1,22 @@
 // The mizan-oku verb: file -> sheet -> mapping -> rows -> period.
 #include "app/fiil_mizan_oku.h"
+#include "app/mizan_dosyasi.h"
 
-#include <chrono>
 #include <filesystem>
 #include <ostream>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
-#include "base/dosya.h"
 #include "formats/dosya_oku.h"
-#include "formats/sinirlar.h"
+#include "import/okuma_json.h"
 #include "import/sayfa_okuma.h"
-#include "import/sayfa_secimi.h"
-#include "workspace/donem_kurallari.h"
 #include "workspace/kayitlar_json.h"
-#include "workspace/kimlik.h"
-#include "workspace/tarih.h"
 
 namespace dengemat {
 
 namespace {
 
 using nlohmann::json;
-
-Sonuc<std::string> baytlariOku(const std::string& yol) {
-    const Hata okunamadi{"Dosya okunamadı", "Could not read the file", {}};
-    std::error_code hataKodu;
-    const auto durum = std::filesystem::status(yol, hataKodu);
-    if (!std::filesystem::exists(durum)) return Hata{"Dosya bulunamadı", "File not found", yol};
-    if (!std::filesystem::is_regular_file(durum))
-        return okunamadi.ile(yol + ": normal bir dosya değil / not a regular file");
-    const std::uintmax_t boyut = std::filesystem::file_size(yol, hataKodu);
-    if (hataKodu) return okunamadi.ile(yol + ": " + hataKodu.message());
-    // Checked before reading so a huge file is never loaded.
-    if (boyut > sinir::kDosyaBaytlari) {
-        return Hata{"Dosya çok büyük", "The file is too large",
-                    yol + " (" + std::to_string(boyut) + " > " +
-                        std::to_string(sinir::kDosyaBaytlari) + ")"};
-    }
-    Sonuc<std::string> icerik = dosyaOku(yol);
-    if (!icerik) return okunamadi.ile(yol + ": " + icerik.hata().metin());
-    return icerik;
-}
-
-// The month before the current one, at least 1 (January stays January).
-YilAy varsayilanYilAy() {
-    const auto bugun = std::chrono::year_month_day(
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
-    const int ay = static_cast<int>(static_cast<unsigned>(bugun.month()));
-    return {static_cast<int>(bugun.year()), ay > 1 ? ay - 1 : 1};
-}
-
-Donem donemKur(const SayfaOkumasi& okuma, const std::string& kaynak) {
-    std::random_device rastgele;
-    const RastgeleDoldur doldur = [&](std::span<std::uint8_t> baytlar) {
-        for (std::uint8_t& bayt : baytlar)
-            bayt = static_cast<std::uint8_t>(rastgele() & 0xFF);
-    };
-    const YilAy yilAy = okuma.dosyaDonemi.value_or(varsayilanYilAy());
-    Donem donem;
-    donem.id = yeniKimlik(doldur);
-    donem.bitis = ayinSonGunu(yilAy.yil, yilAy.ay);
-    donem.ad = varsayilanDonemAdi(donem.bitis);
-    donem.ay = yilAy.ay;
-    donem.kaynak = kaynak;
-    donem.satirlar = okuma.kurulan.satirlar;
-    donem.eklenme = zamanDamgasi(std::chrono::system_clock::now());
-    return donem;
-}
-
-json eslemeJsona(const Esleme& esleme) {
-    json belge = json::object();
-    for (const auto& [alan, sutun] : esleme)
-        belge[alan] = sutun;
-    return belge;
-}
-
-json metinlerJsona(const std::vector<IkiDilliMetin>& metinler) {
-    json dizi = json::array();
-    for (const IkiDilliMetin& metin : metinler)
-        dizi.push_back(ikiDilliMetinJsona(metin));
-    return dizi;
-}
-
-json tespitJsona(const SayfaOkumasi& okuma, const std::string& sayfaAdi) {
-    const KaynakTespiti& tespit = okuma.tespit;
-    const MotorSonucu& motor = okuma.motor();
-    json oneriler = json::array();
-    for (const AlanOnerisi& oneri : motor.oneriler) {
-        oneriler.push_back({{"alan", oneri.alan},
-                            {"sutun", oneri.sutun ? json(*oneri.sutun) : json(nullptr)},
-                            {"guven", oneri.guven},
-                            {"neden", ikiDilliMetinJsona(oneri.neden)}});
-    }
-    json adaylar = json::array();
-    for (const DuzenAdayi& aday : tespit.adaylar) {
-        adaylar.push_back({{"program", aday.program},
-                           {"duzen", aday.duzen},
-                           {"puan", aday.puan},
-                           {"dogrulama", aday.dogrulama ? json(*aday.dogrulama) : json(nullptr)}});
-    }
-    json kanit = json::array();
-    for (const KanitNotu& not_ : tespit.kanit)
-        kanit.push_back({{"tur", not_.tur},
-                         {"kaynak", not_.kaynak},
-                         {"aciklama", ikiDilliMetinJsona(not_.aciklama)}});
-    return {{"sayfa", sayfaAdi},
-            {"program", tespit.program},
-            {"programAdi", ikiDilliMetinJsona(tespit.programAdi)},
-            {"duzen", tespit.duzen ? json(tespit.duzen->id) : json(nullptr)},
-            {"baslikSatiri", okuma.baslikSatiri},
-            {"eslemeKaynagi", okuma.icerikten ? std::string("icerik") : tespit.eslemeKaynagi},
-            {"programEslemesi", eslemeJsona(tespit.programEslemesi)},
-            {"guven", tespit.guven},
-            {"dogrulama", tespit.dogrulama ? json(*tespit.dogrulama) : json(nullptr)},
-            {"kanit", std::move(kanit)},
-            {"otomatikUygula", tespit.otomatikUygula},
-            {"uyusma", tespit.uyusma},
-            {"genelEsleme", eslemeJsona(tespit.genelEsleme)},
-            {"adaylar", std::move(adaylar)},
-            {"notlar", metinlerJsona(tespit.notlar)},
-            {"onerilenYol", okuma.onerilenYol},
-            {"imza", motor.imza},
-            {"kayitli", motor.kayitli},
-            {"oneriler", std::move(oneriler)},
-            {"eksik", metinlerJsona(okuma.eksik)}};
-}
 
 void metinYaz(std::ostream& out, const SayfaOkumasi& okuma, const Donem& donem) {
     const int baslik = okuma.baslikSatiri;
@@ -169,15 +59,14 @@ int fiilMizanOku(const std::string& dosya, const std::optional<std::string>& say
                 << '\n';
             return 2;
         }
-        const auto secim = sayfaSec(*sayfalar, sayfa, {});
-        if (!secim) {
+        const auto onizleme = onizlemeHazirla(*sayfalar, sayfa, dosyaAdi, {});
+        if (!onizleme) {
             err << Hata{"Sayfa bulunamadı", "Sheet not found", sayfa.value_or("")}.metin() << '\n';
             return 2;
         }
-        const Sayfa* secilen = &(*sayfalar)[secim->sayfa];
-
-        const SayfaOkumasi okuma = sayfaOku(*secilen, dosyaAdi, {});
-        const Donem donem = donemKur(okuma, dosyaAdi);
+        const Sayfa* secilen = &(*sayfalar)[onizleme->sayfa];
+        const SayfaOkumasi& okuma = onizleme->okuma;
+        const Donem donem = okumadanDonem(okuma, dosyaAdi);
         if (jsonCikti) {
             json hatalar = json::array();
             for (const SatirHatasi& hata : okuma.kurulan.hatalar)

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     auto* coz = uygulama.add_subcommand(
         "coz",
         "Bir dönem dosyasını ana hesaplara çözer / resolves a period file into main accounts");
-    coz->add_option("DOSYA", dosya, "Dönem belgesi (JSON) / period document")->required();
+    coz->add_option("DOSYA", dosya, "Dönem belgesi (JSON) ya da mizan dosyası / period document or trial-balance file")->required();
     coz->add_flag("--json", json, "JSON çıktı / JSON output");
 
     auto* ornek =

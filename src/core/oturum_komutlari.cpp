@@ -264,25 +264,60 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
              if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());
              return jsonCevap(std::move(*okuma));
          }});
+    tablo.ekle({"mizan_durumu", {}, false, [&o](const KomutIstegi&) {
+                    return Sonuc<KomutCevabi>(jsonCevap(o.mizanDurumu()));
+                }});
+    tablo.ekle({"mizan_sayfa", {{"sayfa", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    auto okuma = o.mizanSayfaSec(metin(i, "sayfa"));
+                    if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());
+                    return jsonCevap(std::move(*okuma));
+                }});
+    tablo.ekle({"mizan_esleme",
+                {{"alan", A::metin}, {"sutun", A::tamsayi, true}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    std::optional<std::size_t> sutun;
+                    if (const auto u = i.argumanlar.find("sutun");
+                        u != i.argumanlar.end() && u->is_number_integer()) {
+                        const auto s = u->get<std::int64_t>();
+                        if (s < 0)
+                            return Sonuc<KomutCevabi>(Hata{"dosyada böyle bir sütun yok",
+                                                           "the file has no such column",
+                                                           std::to_string(s)});
+                        sutun = static_cast<std::size_t>(s);
+                    }
+                    auto okuma = o.mizanEslemeDegistir(metin(i, "alan"), sutun);
+                    if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());
+                    return jsonCevap(std::move(*okuma));
+                }});
+    tablo.ekle({"mizan_esleme_uygula", {{"kaynak", A::metin}}, false, [&o](const KomutIstegi& i) {
+                    auto okuma = o.mizanEslemeUygula(metin(i, "kaynak"));
+                    if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());
+                    return jsonCevap(std::move(*okuma));
+                }});
     tablo.ekle({"mizan_yapistir", {{"metin", A::metin}}, false, [&o](const KomutIstegi& i) {
                     auto okuma = o.mizanYapistir(metin(i, "metin"));
                     if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());
                     return jsonCevap(std::move(*okuma));
                 }});
     tablo.ekle({"mizan_ekle",
-                {{"ad", A::metin},
+                {{"kaynak", A::metin},
+                 {"ad", A::metin},
                  {"yil", A::tamsayi},
                  {"ay", A::tamsayi},
                  {"kapsam", A::tamsayi},
-                 {"onay", A::mantiksal, true}},
+                 {"onay", A::mantiksal, true},
+                 {"hatirla", A::mantiksal, true}},
                 false,
                 [&o](const KomutIstegi& i) {
                     const auto sayi = [&](const char* ad) {
                         const auto d = i.argumanlar.at(ad).get<std::int64_t>();
                         return static_cast<int>(std::clamp<std::int64_t>(d, -1, 100000));
                     };
-                    auto sonuc = o.mizanEkle(metin(i, "ad"), sayi("yil"), sayi("ay"),
-                                             sayi("kapsam"), secimliMantik(i.argumanlar, "onay"));
+                    auto sonuc = o.mizanEkle({metin(i, "kaynak"), metin(i, "ad"), sayi("yil"),
+                                              sayi("ay"), sayi("kapsam"),
+                                              secimliMantik(i.argumanlar, "onay"),
+                                              secimliMantik(i.argumanlar, "hatirla")});
                     if (!sonuc) return Sonuc<KomutCevabi>(sonuc.hata());
                     return jsonCevap(std::move(*sonuc));
                 },

@@ -1,7 +1,9 @@
 // Cells and sheets as every reader hands them on: raw values, no meaning yet.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -15,6 +17,18 @@ using HucreDegeri = std::variant<std::monostate, double, std::string>;
 struct Sayfa {
     std::string ad;
     std::vector<std::vector<HucreDegeri>> satirlar;
+    // Numeric cells whose number format shows digits the value lost (120.1
+    // under "0.00" shows "120.10"), keyed by row << 32 | column. Sparse: only
+    // such cells have an entry.
+    std::unordered_map<std::uint64_t, std::string> gorunenMetinler = {};
+
+    // The text a numeric cell shows, when it differs from the number's own.
+    [[nodiscard]] const std::string* gorunenMetin(std::size_t satir, std::size_t sutun) const {
+        if (gorunenMetinler.empty()) return nullptr;
+        const auto bulunan = gorunenMetinler.find(static_cast<std::uint64_t>(satir) << 32 |
+                                                  static_cast<std::uint64_t>(sutun));
+        return bulunan == gorunenMetinler.end() ? nullptr : &bulunan->second;
+    }
 
     bool operator==(const Sayfa&) const = default;
 };

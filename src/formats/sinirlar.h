@@ -20,6 +20,32 @@ inline constexpr std::size_t kSatirlar = 1'048'576;
 // split at every comma would otherwise give rows of millions of cells.
 inline constexpr std::size_t kSutunlar = 16'384;
 
+// Unpacked size of one workbook part (a sheet's XML, the shared strings). A
+// 100,000-row sheet is some 30 MB of XML; the cap applies to what comes out,
+// not the size an entry declares, so a small hostile archive (a zip bomb)
+// stops here.
+inline constexpr std::size_t kParcaBaytlari = 256u * 1024u * 1024u;
+
+// Entries in a workbook archive: a workbook has a part per sheet and a few
+// more; ten thousand entries means a crafted file.
+inline constexpr std::size_t kArsivGirdileri = 10'000;
+
+// Cells held across a workbook's sheets, gaps before a row's last value
+// included: four times a 100,000-row trial balance twenty columns wide. An
+// ods file repeats a cell or row by a count, so a few bytes could otherwise
+// ask for billions of cells.
+inline constexpr std::size_t kHucreler = 8'388'608;
+
+// Bytes of text across a workbook's cells once shared strings and repeats
+// are expanded: as much as the largest file read. One long shared string
+// referenced from every cell would otherwise be copied into each.
+inline constexpr std::size_t kMetinBaytlari = kDosyaBaytlari;
+
+// Bytes of one cell's text: a worksheet cell holds at most 32,767
+// characters, of at most four UTF-8 bytes. An ods space run (text:s) gives
+// its length as a count.
+inline constexpr std::size_t kHucreMetniBaytlari = 32'767u * 4u;
+
 // Part of a text file looked at for control characters when deciding whether
 // it is text at all; the first few kilobytes tell binary from text.
 inline constexpr std::size_t kMetinYoklamaKarakterleri = 8192;

@@ -1,77 +1,17 @@
 #include "formats/xlsx_oku.h"
 
+#include "formats/hucre_butcesi.h"
+#include "formats/sayi_bicimi.h"
 #include "formats/sinirlar.h"
-
-#include <pugixml.hpp>
-#include <zip.h>
+#include "formats/zip_parca.h"
 
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace dengemat {
 namespace {
-
-// An unpacked part larger than this is no trial balance; it also bounds
-// what a small hostile archive (a zip bomb) can make us allocate.
-constexpr std::size_t kParcaBaytlari = 256u * 1024u * 1024u;
-constexpr zip_int64_t kArsivGirdileri = 10'000;
-
-const Hata bozukKitap{"Çalışma kitabı okunamadı", "The workbook could not be read", ""};
-
-struct ArsivKapat {
-    void operator()(zip_t* z) const { zip_discard(z); }
-};
-using Arsiv = std::unique_ptr<zip_t, ArsivKapat>;
-
-struct DosyaKapat {
-    void operator()(zip_file_t* f) const { zip_fclose(f); }
-};
-
-// The named part, or none when the archive has no such entry.
-Sonuc<std::optional<std::string>> parcaOku(zip_t* arsiv, const std::string& ad) {
-    const zip_int64_t sira = zip_name_locate(arsiv, ad.c_str(), ZIP_FL_NOCASE);
-    if (sira < 0) return std::optional<std::string>{};
-    std::unique_ptr<zip_file_t, DosyaKapat> dosya(
-        zip_fopen_index(arsiv, static_cast<zip_uint64_t>(sira), 0));
-    if (!dosya) return bozukKitap.ile(ad + ": " + zip_strerror(arsiv));
-    std::string veri;
-    char parca[1 << 16];
-    for (;;) {
-        const zip_int64_t n = zip_fread(dosya.get(), parca, sizeof parca);
-        if (n < 0) return bozukKitap.ile(ad + ": " + zip_file_strerror(dosya.get()));
-        if (n == 0) break;
-        // The declared size is not trusted: the limit applies to what comes out.
-        if (veri.size() + static_cast<std::size_t>(n) > kParcaBaytlari)
-            return bozukKitap.ile(ad + ": > " + std::to_string(kParcaBaytlari) + " bayt/bytes");
-        veri.append(parca, static_cast<std::size_t>(n));
-    }
-    return std::optional<std::string>(std::move(veri));
-}
-
-Sonuc<pugi::xml_document> xmlOku(zip_t* arsiv, const std::string& ad, bool zorunlu) {
-    auto parca = parcaOku(arsiv, ad);
-    if (!parca) return parca.hata();
-    pugi::xml_document belge;
-    if (!*parca) {
-        if (zorunlu) return bozukKitap.ile(ad + ": yok / missing");
-        return belge;
-    }
-    // pugixml reads no DTD, so entity tricks have nothing to expand.
-    const auto sonuc = belge.load_buffer((*parca)->data(), (*parca)->size(), pugi::parse_default);
-    if (!sonuc) return bozukKitap.ile(ad + ": " + sonuc.description());
-    return belge;
-}
-
-// Element names may carry any namespace prefix.
-bool adi(const pugi::xml_node& d, std::string_view yerel) {
-    std::string_view ad = d.name();
-    const auto iki = ad.find(':');
-    if (iki != std::string_view::npos) ad = ad.substr(iki + 1);
-    return ad == yerel;
-}
 
 std::string metinleri(const pugi::xml_node& d) {
     // Text of <t> under the node and under its runs <r>; phonetic runs are left out.

@@ -166,6 +166,7 @@ KaynakTespiti kaynakTespit(std::span<const HucreSatiri> satirlar, std::string_vi
     }
 
     const int motorBaslik = tespit.genelMotor.baslikSatiri;
+    if (secilen) tespit.programBaslikSatiri = secilen->baslikSatiri;
     if (tespit.otomatikUygula) {
         tespit.esleme = tespit.programEslemesi;
         tespit.eslemeKaynagi = "program";

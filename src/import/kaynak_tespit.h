@@ -31,6 +31,7 @@ struct KaynakTespiti {
     Esleme esleme;             // the mapping to use
     std::string eslemeKaynagi; // "program" or "genel"
     Esleme programEslemesi;    // the layout's mapping
+    int programBaslikSatiri = -1; // the header row the layout matched on
     double guven = 0;          // 0..1, 2 decimals
     std::optional<std::string> dogrulama;
     std::vector<KanitNotu> kanit;

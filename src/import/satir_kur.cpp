@@ -40,12 +40,17 @@ std::optional<char> yonKelimesi(const HucreDegeri& hucre) {
 } // namespace
 
 KurulanSatirlar satirlariKur(std::span<const HucreSatiri> satirlar, const Esleme& esleme,
-                             std::size_t satirOfseti) {
+                             std::size_t satirOfseti, const Sayfa* gorunen) {
     KurulanSatirlar sonuc;
     const auto var = [&](const char* alan) { return esleme.contains(alan); };
     for (std::size_t sira = 0; sira < satirlar.size(); ++sira) {
         const HucreSatiri& satir = satirlar[sira];
-        std::string kod = hucreMetni(hucreAl(satir, esleme, "kod"));
+        const HucreDegeri& kodHucresi = hucreAl(satir, esleme, "kod");
+        std::string kod = hucreMetni(kodHucresi);
+        if (gorunen != nullptr && std::holds_alternative<double>(kodHucresi))
+            if (const std::string* metin =
+                    gorunen->gorunenMetin(satirOfseti + sira, esleme.at("kod")))
+                kod = *metin; // 120.10 stored as 120.1 under "0.00"
         if (kod.empty()) continue;
         std::string ad = hucreMetni(hucreAl(satir, esleme, "ad"));
         // A code written with blanks ("120 01 003") is all code: splitting

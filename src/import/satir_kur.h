@@ -30,8 +30,10 @@ struct KurulanSatirlar {
 // the name. A row is an error, not a row, when it has no balance, the
 // balance is not finite, or a mapped amount cell holds something that does
 // not read as an amount (reading it as 0 would hide the loss). satirOfseti is
-// the zero-based sheet row of the first data row. Never fails.
+// the zero-based sheet row of the first data row. With the sheet given, a
+// numeric code takes the text its number format shows. Never fails.
 [[nodiscard]] KurulanSatirlar satirlariKur(std::span<const HucreSatiri> satirlar,
-                                           const Esleme& esleme, std::size_t satirOfseti);
+                                           const Esleme& esleme, std::size_t satirOfseti,
+                                           const Sayfa* gorunen = nullptr);
 
 } // namespace dengemat

@@ -1,5 +1,6 @@
 // Sheet to rows, the path every trial-balance source takes.
 #include "import/sayfa_okuma.h"
+#include "import/sayfa_secimi.h"
 
 #include "import/icerik_tahmini.h"
 
@@ -33,11 +34,27 @@ SayfaOkumasi sayfaOku(const Sayfa& sayfa, std::string_view dosyaAdi,
     }
     okuma.onerilenYol = okuma.tespit.onerilenYol;
     okuma.dosyaDonemi = dosyaAdindanDonem(dosyaAdi);
-    const std::size_t ofset =
-        okuma.baslikSatiri < 0 ? 0 : static_cast<std::size_t>(okuma.baslikSatiri) + 1;
-    okuma.kurulan =
-        satirlariKur(satirlar.subspan(std::min(ofset, satirlar.size())), okuma.esleme, ofset);
+    eslemeyiUygula(okuma, sayfa, okuma.baslikSatiri, okuma.esleme);
     return okuma;
+}
+
+void eslemeyiUygula(SayfaOkumasi& okuma, const Sayfa& sayfa, int baslikSatiri, Esleme esleme) {
+    const std::span<const HucreSatiri> satirlar(sayfa.satirlar);
+    okuma.baslikSatiri = baslikSatiri;
+    okuma.eksik = eksikAlanlar(esleme, mizanSemasi());
+    okuma.esleme = std::move(esleme);
+    const std::size_t ofset = baslikSatiri < 0 ? 0 : static_cast<std::size_t>(baslikSatiri) + 1;
+    okuma.kurulan =
+        satirlariKur(satirlar.subspan(std::min(ofset, satirlar.size())), okuma.esleme, ofset, &sayfa);
+}
+
+std::optional<Onizleme> onizlemeHazirla(std::span<const Sayfa> sayfalar,
+                                        std::optional<std::string_view> secilen,
+                                        std::string_view dosyaAdi,
+                                        std::span<const KayitliEsleme> kayitlilar) {
+    const auto secim = sayfaSec(sayfalar, secilen, kayitlilar);
+    if (!secim) return std::nullopt;
+    return Onizleme{secim->sayfa, sayfaOku(sayfalar[secim->sayfa], dosyaAdi, kayitlilar)};
 }
 
 } // namespace dengemat

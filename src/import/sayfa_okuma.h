@@ -39,4 +39,20 @@ struct SayfaOkumasi {
 [[nodiscard]] SayfaOkumasi sayfaOku(const Sayfa& sayfa, std::string_view dosyaAdi,
                                     std::span<const KayitliEsleme> kayitlilar);
 
+// Rebuilds the rows under another header row and mapping: one the user
+// changed, or the layout's or the engine's when asked for. Detection stays.
+void eslemeyiUygula(SayfaOkumasi& okuma, const Sayfa& sayfa, int baslikSatiri, Esleme esleme);
+
+struct Onizleme {
+    std::size_t sayfa = 0; // index of the sheet read
+    SayfaOkumasi okuma;
+};
+
+// The sheet the trial balance is on (the named one, else the best scoring)
+// read as above. None when there is no sheet, or none of that name.
+[[nodiscard]] std::optional<Onizleme> onizlemeHazirla(std::span<const Sayfa> sayfalar,
+                                                      std::optional<std::string_view> secilen,
+                                                      std::string_view dosyaAdi,
+                                                      std::span<const KayitliEsleme> kayitlilar);
+
 } // namespace dengemat

@@ -2,11 +2,16 @@
 // period, asking before a real period of the same name is replaced.
 #include "formats/csv_bol.h"
 #include "formats/dosya_oku.h"
+#include "import/baslik.h"
+#include "import/desenler.h"
 #include "import/mizan_semasi.h"
+#include "import/okuma_json.h"
 #include "import/sayfa_okuma.h"
+#include "session/ice_aktarma_gorunumu.h"
 #include "session/oturum.h"
 #include "workspace/cozum.h"
 #include "workspace/donem_kurallari.h"
+#include "workspace/dil.h"
 #include "workspace/kayitlar_json.h"
 #include "workspace/tarih.h"
 #include "workspace/unicode.h"
@@ -24,36 +29,26 @@ json iki(const IkiDilliMetin& m) {
     return {{"tr", m.tr}, {"en", m.en}};
 }
 
-// A, B, ... Z, AA, AB ...
-std::string sutunHarfi(std::size_t sira) {
-    std::string harf;
-    for (std::size_t n = sira + 1; n > 0; n = (n - 1) / 26)
-        harf.insert(harf.begin(), static_cast<char>('A' + (n - 1) % 26));
-    return harf;
-}
-
-std::string hucreMetni(const HucreDegeri& h) {
-    if (const auto* s = std::get_if<std::string>(&h)) return *s;
-    if (const auto* d = std::get_if<double>(&h)) return std::to_string(*d);
-    return {};
-}
-
-// The month before the current one (UTC): what a fresh trial balance covers.
+// The month before the current one (UTC), at least 1: in January the
+// settings start at January of this year.
 YilAy gecenAy(std::chrono::system_clock::time_point simdi) {
     const std::time_t t = std::chrono::system_clock::to_time_t(simdi);
     std::tm bugun{};
     gmtime_r(&t, &bugun);
-    if (bugun.tm_mon == 0) return {bugun.tm_year + 1900 - 1, 12};
-    return {bugun.tm_year + 1900, bugun.tm_mon}; // tm_mon is 0-based: last month
+    return {bugun.tm_year + 1900, std::max(1, bugun.tm_mon)}; // tm_mon is 0-based: last month
 }
 
-// The period settings the screen starts from: a cumulative year to date.
+// Period settings: a cumulative year to date ending in that month.
 json donemOnerisi(const YilAy& donem) {
-    return {{"ad", varsayilanDonemAdi(ayinSonGunu(donem.yil, donem.ay))},
-            {"yil", donem.yil},
-            {"ay", donem.ay},
-            {"kapsam", donem.ay}};
+    return {{"yil", donem.yil}, {"ay", donem.ay}, {"kapsam", donem.ay}};
 }
+
+std::string uzantisiz(const std::string& dosyaAdi) {
+    const std::size_t nokta = dosyaAdi.rfind('.');
+    return nokta == std::string::npos || nokta == 0 ? dosyaAdi : dosyaAdi.substr(0, nokta);
+}
+
+constexpr const char* kEslemelerAnahtari = "eslemeler";
 
 // The paste grid's columns, as their titles read after folding.
 const std::array<std::string_view, 6> yapistirmaBasliklari = {
@@ -127,108 +122,166 @@ Sonuc<json> Oturum::mizanYapistir(const std::string& metin) {
     }
     const std::span<const HucreSatiri> veri(satirlar.data() + ofset, satirlar.size() - ofset);
     KurulanSatirlar kurulan = satirlariKur(veri, esleme, ofset);
-    json hatalar = json::array();
-    for (const SatirHatasi& h : kurulan.hatalar)
-        hatalar.push_back({{"satir", h.satir}, {"neden", iki(h.neden)}});
-    const std::size_t adet = kurulan.satirlar.size();
-    const YilAy donem = gecenAy(baglam_.saat());
     const std::scoped_lock kilit(kilit_);
-    bekleyenMizan_ =
-        BekleyenMizan{ayarlar_.dil == "en" ? "pasted" : "yapıştırma", std::move(kurulan.satirlar)};
-    return json{{"satirSayisi", adet}, {"hatalar", hatalar}, {"oneri", donemOnerisi(donem)}};
+    json cevap = {{"onizleme", satirOnizlemesi(kurulan.satirlar, dilOku(ayarlar_.dil))},
+                  {"hatalar", satirHatalari(kurulan.hatalar)}};
+    yapistirma_ =
+        Yapistirma{ayarlar_.dil == "en" ? "pasted" : "yapıştırma", std::move(kurulan.satirlar)};
+    return cevap;
+}
+
+std::vector<KayitliEsleme> Oturum::kayitliEslemeler() const {
+    const auto belge = arayuz_.oku(kEslemelerAnahtari);
+    if (!belge || !*belge) return {};
+    return kayitliEslemelerJsondan(**belge);
+}
+
+json Oturum::dosyaOkumasiCevabi() const {
+    json cevap = dosyaOkumasiGorunumu(*dosyaOkumasi_, dilOku(ayarlar_.dil));
+    const auto& tespit = dosyaOkumasi_->okuma.tespit;
+    if (dosyaOkumasi_->kayitliKullaniliyor())
+        cevap["duyuru"] = ikiDilliMetinJsona(
+            {"Kayıtlı sütun eşlemesi uygulandı.", "Saved column mapping applied."});
+    else if (tespit.otomatikUygula && dosyaOkumasi_->okuma.esleme == tespit.programEslemesi &&
+             dosyaOkumasi_->elleSecilen.empty())
+        cevap["duyuru"] = ikiDilliMetinJsona(
+            {"Kaynak program tanındı (" + tespit.programAdi.tr + "); sütun eşlemesi uygulandı.",
+             "Source program recognised (" + tespit.programAdi.en +
+                 "); its column mapping was applied."});
+    const auto& donem = dosyaOkumasi_->okuma.dosyaDonemi;
+    cevap["dosyaDonemi"] = donem ? donemOnerisi(*donem) : json(nullptr);
+    return cevap;
+}
+
+json Oturum::mizanDurumu() const {
+    const std::scoped_lock kilit(kilit_);
+    return {{"varsayilan", donemOnerisi(gecenAy(baglam_.saat()))},
+            {"dosya", dosyaOkumasi_ ? dosyaOkumasiCevabi() : json(nullptr)},
+            {"kayitliEslemeSayisi", kayitliEslemeler().size()}};
 }
 
 Sonuc<json> Oturum::mizanOku(const std::string& dosyaAdi, std::string_view bayt,
                              const std::optional<std::string>& sayfaAdi) {
+    const Hata okunamadi{"Dosya okunamadı", "Could not read the file", ""};
     auto sayfalar = dosyaSayfalariOku(dosyaAdi, bayt);
-    if (!sayfalar) return sayfalar.hata();
-    if (sayfalar->empty()) return Hata{"dosyada sayfa yok", "the file has no sheet", dosyaAdi};
-    const Sayfa* sayfa = &sayfalar->front();
-    if (sayfaAdi) {
-        const auto bulunan = std::find_if(sayfalar->begin(), sayfalar->end(),
-                                          [&](const Sayfa& s) { return s.ad == *sayfaAdi; });
-        if (bulunan == sayfalar->end())
-            return Hata{"sayfa bulunamadı", "sheet not found", *sayfaAdi};
-        sayfa = &*bulunan;
-    }
-    const SayfaOkumasi okuma = sayfaOku(*sayfa, dosyaAdi, {});
-
-    json esleme = json::array();
-    for (const AlanTanimi& alan : mizanSemasi().alanlar) {
-        const auto sutun = okuma.esleme.find(alan.id);
-        json satir = {{"alan", iki(alan.etiket)}, {"sutun", nullptr}, {"baslik", nullptr}};
-        if (sutun != okuma.esleme.end()) {
-            satir["sutun"] = sutunHarfi(sutun->second);
-            if (okuma.baslikSatiri >= 0 &&
-                static_cast<std::size_t>(okuma.baslikSatiri) < sayfa->satirlar.size()) {
-                const auto& baslik = sayfa->satirlar[static_cast<std::size_t>(okuma.baslikSatiri)];
-                if (sutun->second < baslik.size())
-                    satir["baslik"] = hucreMetni(baslik[sutun->second]);
-            }
-        }
-        esleme.push_back(std::move(satir));
-    }
-    json hatalar = json::array();
-    for (const SatirHatasi& h : okuma.kurulan.hatalar)
-        hatalar.push_back({{"satir", h.satir}, {"neden", iki(h.neden)}});
-    json onizleme = json::array();
-    for (std::size_t i = 0; i < okuma.kurulan.satirlar.size() && i < 200; ++i)
-        onizleme.push_back(mizanSatiriJsona(okuma.kurulan.satirlar[i]));
-    json eksik = json::array();
-    for (const IkiDilliMetin& e : okuma.eksik)
-        eksik.push_back(iki(e));
-    json notlar = json::array();
-    notlar.push_back(
-        okuma.baslikSatiri >= 0
-            ? iki({"Başlık " + std::to_string(okuma.baslikSatiri + 1) + ". satırda",
-                   "Header on row " + std::to_string(okuma.baslikSatiri + 1)})
-            : iki({"Başlık yok — içerikten tahmin", "No header — guessed from content"}));
-    json sayfaAdlari = json::array();
-    for (const Sayfa& s : *sayfalar)
-        sayfaAdlari.push_back(s.ad);
-
-    // The period the file name suggests, else the end of last month.
-    const YilAy donem = okuma.dosyaDonemi.value_or(gecenAy(baglam_.saat()));
-
+    if (!sayfalar) return okunamadi.ile(sayfalar.hata().metin());
     const std::scoped_lock kilit(kilit_);
-    bekleyenMizan_ = BekleyenMizan{dosyaAdi, okuma.kurulan.satirlar};
-    const HesapCozumu c = mizanCoz(okuma.kurulan.satirlar);
-    return json{
-        {"dosya", dosyaAdi},
-        {"sayfalar", sayfaAdlari},
-        {"sayfa", sayfa->ad},
-        {"program", okuma.tespit.program.empty() ? json(nullptr) : iki(okuma.tespit.programAdi)},
-        {"notlar", notlar},
-        {"esleme", esleme},
-        {"eksik", eksik},
-        {"satirSayisi", okuma.kurulan.satirlar.size()},
-        {"anaHesapSayisi", c.hesaplar.size()},
-        {"hatalar", hatalar},
-        {"onizleme", onizleme},
-        {"oneri",
-         {{"ad", varsayilanDonemAdi(ayinSonGunu(donem.yil, donem.ay))},
-          {"yil", donem.yil},
-          {"ay", donem.ay},
-          {"kapsam", donem.ay}}}};
+    const std::vector<KayitliEsleme> kayitlilar = kayitliEslemeler();
+    auto onizleme = onizlemeHazirla(*sayfalar, sayfaAdi, dosyaAdi, kayitlilar);
+    if (!onizleme) {
+        if (sayfaAdi) return Hata{"Sayfa bulunamadı", "Sheet not found", *sayfaAdi};
+        return okunamadi.ile(Hata{"dosyada sayfa yok", "the file has no sheet", dosyaAdi}.metin());
+    }
+    dosyaOkumasi_ = DosyaOkumasi{dosyaAdi, std::move(*sayfalar), onizleme->sayfa,
+                                 std::move(onizleme->okuma), {}};
+    return dosyaOkumasiCevabi();
 }
 
-Sonuc<json> Oturum::mizanEkle(const std::string& adGirdisi, int yil, int ay, int kapsam,
-                              bool onay) {
+Sonuc<json> Oturum::mizanSayfaSec(const std::string& sayfaAdi) {
+    const std::scoped_lock kilit(kilit_);
+    if (!dosyaOkumasi_) return Hata{"okunan dosya yok", "no file has been read", ""};
+    const std::vector<KayitliEsleme> kayitlilar = kayitliEslemeler();
+    auto onizleme = onizlemeHazirla(dosyaOkumasi_->sayfalar, sayfaAdi, dosyaOkumasi_->dosyaAdi,
+                                    kayitlilar);
+    if (!onizleme) return Hata{"Sayfa bulunamadı", "Sheet not found", sayfaAdi};
+    dosyaOkumasi_->sayfa = onizleme->sayfa;
+    dosyaOkumasi_->okuma = std::move(onizleme->okuma);
+    dosyaOkumasi_->elleSecilen.clear();
+    return dosyaOkumasiCevabi();
+}
+
+Sonuc<json> Oturum::mizanEslemeDegistir(const std::string& alan,
+                                        const std::optional<std::size_t>& sutun) {
+    const std::scoped_lock kilit(kilit_);
+    if (!dosyaOkumasi_) return Hata{"okunan dosya yok", "no file has been read", ""};
+    const auto& alanlar = mizanSemasi().alanlar;
+    if (std::none_of(alanlar.begin(), alanlar.end(),
+                     [&](const AlanTanimi& a) { return a.id == alan; }))
+        return Hata{"bilinmeyen alan", "unknown field", alan};
+    DosyaOkumasi& d = *dosyaOkumasi_;
+    std::size_t genislik = 0;
+    for (const HucreSatiri& satir : d.gosterilen().satirlar)
+        genislik = std::max(genislik, satir.size());
+    if (sutun && *sutun >= genislik)
+        return Hata{"dosyada böyle bir sütun yok", "the file has no such column",
+                    std::to_string(*sutun)};
+    Esleme esleme = d.okuma.esleme;
+    if (sutun) {
+        // A column holds one field: the field that had it lets it go.
+        for (auto it = esleme.begin(); it != esleme.end();)
+            it = it->second == *sutun && it->first != alan ? esleme.erase(it) : std::next(it);
+        esleme[alan] = *sutun;
+    } else {
+        esleme.erase(alan);
+    }
+    d.elleSecilen.insert(alan);
+    eslemeyiUygula(d.okuma, d.gosterilen(), d.okuma.baslikSatiri, std::move(esleme));
+    return dosyaOkumasiCevabi();
+}
+
+Sonuc<json> Oturum::mizanEslemeUygula(const std::string& kaynak) {
+    const std::scoped_lock kilit(kilit_);
+    if (!dosyaOkumasi_) return Hata{"okunan dosya yok", "no file has been read", ""};
+    DosyaOkumasi& d = *dosyaOkumasi_;
+    const KaynakTespiti& t = d.okuma.tespit;
+    if (kaynak == "program") {
+        if (t.programEslemesi.empty())
+            return Hata{"imzanın eşlemesi yok", "there is no signature mapping", ""};
+        eslemeyiUygula(d.okuma, d.gosterilen(), t.programBaslikSatiri, t.programEslemesi);
+    } else if (kaynak == "genel") {
+        if (t.genelEsleme.empty())
+            return Hata{"genel eşleme boş", "the generic mapping is empty", ""};
+        eslemeyiUygula(d.okuma, d.gosterilen(), t.genelMotor.baslikSatiri, t.genelEsleme);
+    } else {
+        return Hata{"bilinmeyen eşleme kaynağı", "unknown mapping source", kaynak};
+    }
+    d.elleSecilen.clear();
+    return dosyaOkumasiCevabi();
+}
+
+Durum Oturum::eslemeyiHatirla(const DosyaOkumasi& d) {
+    const SayfaOkumasi& o = d.okuma;
+    if (o.baslikSatiri < 0 || d.kayitliKullaniliyor()) return basarili();
+    const HucreSatiri& baslik = d.gosterilen().satirlar[static_cast<std::size_t>(o.baslikSatiri)];
+    KayitliEsleme yeni;
+    yeni.imza = baslikImzasi(baslik);
+    yeni.sema = mizanSemasi().id;
+    yeni.esleme = o.esleme;
+    for (const HucreDegeri& h : baslik)
+        yeni.basliklar.push_back(hucreMetni(h));
+    yeni.ad = uzantisiz(d.dosyaAdi);
+    yeni.tarih = simdi();
+    std::vector<KayitliEsleme> eslemeler = kayitliEslemeler();
+    std::erase_if(eslemeler, [&](const KayitliEsleme& e) {
+        return e.imza == yeni.imza && e.sema == yeni.sema;
+    });
+    eslemeler.push_back(std::move(yeni));
+    return arayuz_.yaz(kEslemelerAnahtari, kayitliEslemelerJsona(eslemeler));
+}
+
+Sonuc<json> Oturum::mizanEkle(const MizanEklemeIstegi& istek) {
+    const bool dosyadan = istek.kaynak == "dosya";
+    if (!dosyadan && istek.kaynak != "yapistirma")
+        return Hata{"bilinmeyen kaynak", "unknown source", istek.kaynak};
     std::string firmaId;
     Donem donem;
     {
         const std::scoped_lock kilit(kilit_);
-        if (!bekleyenMizan_ || bekleyenMizan_->satirlar.empty())
+        const std::vector<MizanSatiri>* satirlar =
+            dosyadan ? (dosyaOkumasi_ ? &dosyaOkumasi_->okuma.kurulan.satirlar : nullptr)
+                     : (yapistirma_ ? &yapistirma_->satirlar : nullptr);
+        if (satirlar == nullptr || satirlar->empty())
             return Hata{"eklenecek mizan yok", "no trial balance to add", ""};
         if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
+        const auto [yil, ay, kapsam] = std::tuple{istek.yil, istek.ay, istek.kapsam};
         if (yil < 1900 || yil > 9999 || ay < 1 || ay > 12 || kapsam < 1 || kapsam > 12)
             return Hata{"geçersiz dönem", "invalid period",
                         std::to_string(yil) + "/" + std::to_string(ay)};
         donem.bitis = ayinSonGunu(yil, ay);
-        donem.ad = kirp(adGirdisi).empty() ? varsayilanDonemAdi(donem.bitis) : kirp(adGirdisi);
+        donem.ad = kirp(istek.ad).empty() ? varsayilanDonemAdi(donem.bitis) : kirp(istek.ad);
         const bool varMi = std::any_of(aktifVeri_.donemler.begin(), aktifVeri_.donemler.end(),
                                        [&](const Donem& d) { return !d.demo && d.ad == donem.ad; });
-        if (varMi && !onay)
+        if (varMi && !istek.onay)
             return json{
                 {"durum", "onay_gerekli"},
                 {"baslik",
@@ -236,9 +289,12 @@ Sonuc<json> Oturum::mizanEkle(const std::string& adGirdisi, int yil, int ay, int
                 {"mesaj", iki({"Bu adla bir dönem zaten var. Mizanı yenisiyle değiştirilecek.",
                                "A period with this name already exists. Its trial balance "
                                "will be replaced with the new one."})}};
+        if (dosyadan && istek.hatirla) {
+            if (Durum d = eslemeyiHatirla(*dosyaOkumasi_); !d) return d.hata();
+        }
         donem.ay = kapsam;
-        donem.kaynak = bekleyenMizan_->dosya;
-        donem.satirlar = bekleyenMizan_->satirlar;
+        donem.kaynak = dosyadan ? dosyaOkumasi_->dosyaAdi : yapistirma_->kaynak;
+        donem.satirlar = *satirlar;
         firmaId = *aktifFirma_;
     }
     const std::string adet = std::to_string(donem.satirlar.size());
@@ -247,11 +303,16 @@ Sonuc<json> Oturum::mizanEkle(const std::string& adGirdisi, int yil, int ay, int
     if (!sonuc) return sonuc.hata();
     {
         const std::scoped_lock kilit(kilit_);
-        bekleyenMizan_.reset();
+        if (dosyadan)
+            dosyaOkumasi_.reset();
+        else
+            yapistirma_.reset();
     }
-    return json{{"durum", "eklendi"},
-                {"mesaj", iki({ad + " dönemi eklendi (" + adet + " satır).",
-                               "Period " + ad + " added (" + adet + " rows)."})}};
+    const IkiDilliMetin mesaj =
+        dosyadan ? IkiDilliMetin{ad + " dönemi eklendi (" + adet + " satır).",
+                                 "Period " + ad + " added (" + adet + " rows)."}
+                 : IkiDilliMetin{ad + " dönemi eklendi.", "Period " + ad + " added."};
+    return json{{"durum", "eklendi"}, {"mesaj", iki(mesaj)}};
 }
 
 } // namespace dengemat

@@ -10,6 +10,7 @@
 #include "analysis/donem_analizi.h"
 #include "base/hata.h"
 #include "import/tutar_okuma.h"
+#include "session/ice_aktarma_gorunumu.h"
 #include "store/arayuz_deposu.h"
 #include "store/firma_deposu.h"
 #include "workspace/kayitlar.h"
@@ -71,6 +72,16 @@ struct IzgaraSatiri {
     HucreDegeri borc = {};
     HucreDegeri alacak = {};
     HucreDegeri bakiye = {};
+};
+
+struct MizanEklemeIstegi {
+    std::string kaynak; // "dosya" or "yapistirma"
+    std::string ad;     // empty: named after the end date
+    int yil = 0;
+    int ay = 0;
+    int kapsam = 0; // months the income statement covers
+    bool onay = false;
+    bool hatirla = false;
 };
 
 struct YedekKaydi {
@@ -157,15 +168,26 @@ public:
     [[nodiscard]] Sonuc<nlohmann::json> altHesapListesi(const std::string& kod);
     [[nodiscard]] Durum amortismanHesaplariDegistir(std::vector<std::string> kodlar);
 
-    // Trial-balance import: reads a file (kept until added), answers what
-    // was recognised and the rows; then adds it as a period.
+    // Trial-balance import. A file read is kept, with its sheets, until it is
+    // added or another is read; the screen changes its sheet and mapping and
+    // gets back what it shows (see ice_aktarma_gorunumu.h).
+    [[nodiscard]] nlohmann::json mizanDurumu() const;
     [[nodiscard]] Sonuc<nlohmann::json> mizanOku(const std::string& dosyaAdi, std::string_view bayt,
                                                  const std::optional<std::string>& sayfa);
+    [[nodiscard]] Sonuc<nlohmann::json> mizanSayfaSec(const std::string& sayfa);
+    // Puts a field on a column (none: takes it off); the column's previous
+    // field lets it go.
+    [[nodiscard]] Sonuc<nlohmann::json> mizanEslemeDegistir(const std::string& alan,
+                                                            const std::optional<std::size_t>& sutun);
+    // "program": the recognised layout's mapping; "genel": the engine's.
+    [[nodiscard]] Sonuc<nlohmann::json> mizanEslemeUygula(const std::string& kaynak);
     // Rows pasted from a spreadsheet (tab-separated), read by position or by
     // the column titles of a pasted header row; added like a file.
     [[nodiscard]] Sonuc<nlohmann::json> mizanYapistir(const std::string& metin);
-    [[nodiscard]] Sonuc<nlohmann::json> mizanEkle(const std::string& ad, int yil, int ay,
-                                                  int kapsam, bool onay);
+    // Adds the file's or the pasted rows as a period, asking before a real
+    // period of the same name is replaced; with `hatirla` the file's mapping
+    // is saved under its header signature.
+    [[nodiscard]] Sonuc<nlohmann::json> mizanEkle(const MizanEklemeIstegi& istek);
 
     // Raw store access by company id, kept in step with the session's copy of
     // the active company.
@@ -210,12 +232,16 @@ private:
     // The active company's period analyses in period order; empty until asked
     // for, dropped with the resolutions.
     std::vector<DonemAnalizi> analizler_;
-    // The file read for import and not yet added.
-    struct BekleyenMizan {
-        std::string dosya;
+    // The file read for import and the rows pasted, each until added.
+    std::optional<DosyaOkumasi> dosyaOkumasi_;
+    struct Yapistirma {
+        std::string kaynak;
         std::vector<MizanSatiri> satirlar;
     };
-    std::optional<BekleyenMizan> bekleyenMizan_;
+    std::optional<Yapistirma> yapistirma_;
+    [[nodiscard]] std::vector<KayitliEsleme> kayitliEslemeler() const;
+    [[nodiscard]] nlohmann::json dosyaOkumasiCevabi() const;
+    [[nodiscard]] Durum eslemeyiHatirla(const DosyaOkumasi& okuma);
     [[nodiscard]] const std::vector<DonemAnalizi>& analizler();
     // The analyses with the active and comparison periods' picked out
     // (pointers into `hepsi`, null when there is none).

@@ -118,6 +118,27 @@ TEST(FiilCoz, BozukGirdiler) {
     }
 }
 
+// A trial-balance file resolves like a period document: the import reads it.
+TEST(FiilCoz, MizanDosyasi) {
+    const test::GeciciKlasor klasor;
+    yaz(klasor / "mizan_2025_06.csv",
+        "Hesap Kodu;Hesap Adı;Borç;Alacak\n100;Kasa;1.500,00;500,00\n120.01;Alıcı A;250,00;0\n"
+        "600;Yurt İçi Satışlar;0;1.250,00\n");
+    yaz(klasor / "bozuk.xlsx", "PK\x03\x04 bu bir arşiv değil");
+    const Cikti c = coz((klasor / "mizan_2025_06.csv").string(), true);
+    ASSERT_EQ(c.kod, 0) << c.err;
+    const json j = json::parse(c.out);
+    EXPECT_EQ(j.at("hesaplar").at("100").at("bakiye"), 1000.0);
+    EXPECT_EQ(j.at("hesaplar").at("120").at("bakiye"), 250.0);
+    EXPECT_EQ(j.at("hesaplar").at("600").at("bakiye"), -1250.0);
+    EXPECT_EQ(j.at("bakiyeToplami"), 0.0);
+
+    const Cikti bozuk = coz((klasor / "bozuk.xlsx").string(), false);
+    EXPECT_EQ(bozuk.kod, 2);
+    EXPECT_EQ(bozuk.out, "");
+    EXPECT_TRUE(bozuk.err.starts_with("Dosya okunamadı / Could not read the file: ")) << bozuk.err;
+}
+
 TEST(FiilOrnek, JsonVeOzet) {
     std::ostringstream out;
     std::ostringstream err;
