@@ -70,3 +70,52 @@ test("a CSV trial balance becomes a period", async () => {
   assert.equal(await sayfa.getByTestId("menu-donemler").textContent(), "Dönemler1");
   assert.deepEqual(hatalar, []);
 });
+
+// Columns the program cannot name are set by hand, remembered, and the next
+// file with the same header is read with them.
+test("a corrected mapping is remembered for the next file", async () => {
+  const basliklar = "Kod;Açıklama;Tutar1;Tutar2";
+  const ilk = join(program.klasor, "ocak.csv");
+  const ikinci = join(program.klasor, "subat.csv");
+  writeFileSync(ilk, [basliklar, "100;Kasa;1.000,00;0", "500;Sermaye;0;1.000,00"].join("\n"));
+  writeFileSync(ikinci, [basliklar, "102;Bankalar;2.500,00;0", "500;Sermaye;0;2.500,00"].join("\n"));
+  const sayfa = await tarayici.newPage({ viewport: { width: 1440, height: 900 } });
+  const hatalar = [];
+  sayfa.on("pageerror", (e) => hatalar.push(e.message));
+  await sayfa.goto(program.adres);
+  await sayfa.getByTestId("menu-veri").click();
+  await dosyaYukle(sayfa, ilk);
+  assert.match(await sayfa.getByTestId("baslik-rozeti").textContent(), /Başlık 1\. satırda/);
+  assert.equal(await sayfa.getByTestId("donem-ekle").isDisabled(), true, "no amounts mapped yet");
+  await sayfa.getByTestId("esleme-borc").selectOption({ label: "C · Tutar1 — 1.000,00" });
+  await bekle(async () => (await sayfa.locator("[data-alan=borc]").textContent()).includes("Sizin seçiminiz"));
+  await sayfa.getByTestId("esleme-alacak").selectOption("3");
+  await bekle(async () => (await sayfa.getByTestId("onizleme-ozeti").textContent()).startsWith("Denk · Σ"));
+  assert.match(await sayfa.getByTestId("dosya-gorunumu").locator("thead").textContent(), /C · Tutar1 → Borç \(toplam\)/);
+  assert.equal(await sayfa.getByTestId("eslemeyi-hatirla").isChecked(), true);
+  await sayfa.getByTestId("yeni-donem-adi").fill("Ocak");
+  await sayfa.getByTestId("donem-ekle").click();
+  await sayfa.getByTestId("ekran-bilanco").waitFor();
+
+  await sayfa.getByTestId("menu-veri").click();
+  await dosyaYukle(sayfa, ikinci);
+  assert.equal(await sayfa.getByTestId("baslik-rozeti").textContent(), "Kayıtlı eşleme");
+  assert.equal(await sayfa.getByTestId("uygulanan-esleme").textContent(), "Kayıtlı eşleme (sizin)");
+  await bekle(async () => (await sayfa.getByTestId("bildirim").textContent()) === "Kayıtlı sütun eşlemesi uygulandı.");
+  assert.equal(await sayfa.getByTestId("eslemeyi-hatirla").count(), 0);
+  assert.equal(await sayfa.locator("[data-testid=onizleme] tbody tr").count(), 2);
+  assert.deepEqual(hatalar, []);
+});
+
+test("an unreadable file is reported and nothing changes", async () => {
+  const yol = join(program.klasor, "bozuk.xlsx");
+  writeFileSync(yol, "PK\x03\x04 yarım kalmış");
+  const sayfa = await tarayici.newPage({ viewport: { width: 1440, height: 900 } });
+  await sayfa.goto(program.adres);
+  await sayfa.getByTestId("menu-veri").click();
+  const secici = sayfa.waitForEvent("filechooser");
+  await sayfa.getByTestId("dosya-sec").click();
+  await (await secici).setFiles(yol);
+  await sayfa.getByTestId("dosya-hatasi").waitFor();
+  assert.match(await sayfa.getByTestId("dosya-hatasi").textContent(), /^Dosya okunamadı: /);
+});

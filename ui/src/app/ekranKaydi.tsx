@@ -4,7 +4,7 @@ import type { JSX } from "preact";
 import type { KabukDurumu } from "../core/durum";
 import { Pano } from "../ekranlar/Pano";
 import { Donemler } from "../ekranlar/Donemler";
-import { Veri } from "../ekranlar/Veri";
+import { Veri } from "../ekranlar/veri/Veri";
 import { Bilanco, Gelir, Karsilastirma } from "../ekranlar/tablolar";
 
 export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Element> = {

@@ -1,0 +1,65 @@
+// The period an import becomes: name, year and month of the end date, and
+// the months its income statement covers. The name follows the end date
+// until the user types one.
+import { m, t } from "../../core/metin";
+
+export interface DonemBilgisi {
+  yil: number;
+  ay: number;
+  kapsam: number;
+  ad: string;
+  adElle: boolean;
+}
+
+const aylar = Array.from({ length: 12 }, (_, i) => i + 1);
+
+export const gosterilenAd = (b: DonemBilgisi) => (b.adElle && b.ad.trim() ? b.ad : `${b.yil}/${String(b.ay).padStart(2, "0")}`);
+
+function sonGun(yil: number, ay: number): string {
+  const gun = new Date(Date.UTC(yil, ay, 0)).getUTCDate();
+  return `${String(gun).padStart(2, "0")}.${String(ay).padStart(2, "0")}.${yil}`;
+}
+
+export function DonemAyarlari(p: { b: DonemBilgisi; degistir: (b: DonemBilgisi) => void }) {
+  const { b, degistir } = p;
+  const sayi = (e: Event) => Number((e.target as HTMLInputElement | HTMLSelectElement).value);
+  return (
+    <div class="form-izgara">
+      <label>
+        {t(m("Dönem adı", "Period name"))}
+        <input
+          data-testid="yeni-donem-adi"
+          value={gosterilenAd(b)}
+          onInput={(e) => degistir({ ...b, ad: (e.target as HTMLInputElement).value, adElle: true })}
+        />
+      </label>
+      <label>
+        {t(m("Yıl", "Year"))}
+        <input type="number" min={1900} max={9999} value={b.yil} onInput={(e) => degistir({ ...b, yil: sayi(e) })} />
+      </label>
+      <label>
+        {t(m("Ay", "Month"))}
+        <select data-testid="donem-ayi" value={b.ay} onChange={(e) => degistir({ ...b, ay: sayi(e) })}>
+          {aylar.map((n) => (
+            <option key={n} value={n}>
+              {n}
+            </option>
+          ))}
+        </select>
+      </label>
+      <label>
+        {t(m("Gelir tablosu kaç ay", "Income statement months"))}
+        <select data-testid="donem-kapsami" value={b.kapsam} onChange={(e) => degistir({ ...b, kapsam: sayi(e) })}>
+          {aylar.map((n) => (
+            <option key={n} value={n}>
+              {n}
+            </option>
+          ))}
+        </select>
+      </label>
+      <p class="soluk">
+        {t(m("Bitiş tarihi", "End date"))}: {sonGun(b.yil, b.ay)}
+      </p>
+    </div>
+  );
+}

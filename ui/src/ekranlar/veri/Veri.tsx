@@ -1,0 +1,226 @@
+// "Load trial balance": rows pasted from a spreadsheet or a file read by the
+// engine, checked and mapped, then added as a period. The engine keeps the
+// file while the user works on it, so coming back finds it as it was left.
+import { useEffect, useState } from "preact/hooks";
+import { dosyaAc, komutHam, komut, yolKodla } from "../../core/kopru";
+import { KomutHatasi, type IkiDilliMetin } from "../../core/hata";
+import type { KabukDurumu } from "../../core/durum";
+import { m, t } from "../../core/metin";
+import { bildir } from "../../app/bildirim";
+import { diyalog } from "../../app/diyalog";
+import { Onay } from "../../app/diyaloglar/basit";
+import { git } from "../../app/gezinti";
+import { DonemAyarlari, type DonemBilgisi } from "./DonemAyarlari";
+import { DosyaSekmesi } from "./DosyaSekmesi";
+import { SatirOnizlemesi } from "./SatirOnizlemesi";
+import type { DonemOnerisi, DosyaOkumasi, MizanDurumu, YapistirmaOkumasi } from "./turler";
+
+const hataMetni = (e: unknown) => (e instanceof KomutHatasi ? t(e.metin) : String(e));
+
+type Sekme = "yapistir" | "dosya";
+
+export function Veri(props: { d: KabukDurumu }) {
+  const [sekme, setSekme] = useState<Sekme>("yapistir");
+  const [okuma, setOkuma] = useState<DosyaOkumasi | null>(null);
+  const [donem, setDonem] = useState<DonemBilgisi | null>(null);
+  const [hatirla, setHatirla] = useState(true);
+  const [mesgul, setMesgul] = useState(false);
+  const [dosyaHatasi, setDosyaHatasi] = useState<string | null>(null);
+  const [yapistirilan, setYapistirilan] = useState("");
+  const [yapistirma, setYapistirma] = useState<YapistirmaOkumasi | null>(null);
+
+  useEffect(() => {
+    komut<MizanDurumu>("mizan_durumu").then((d) => {
+      setDonem({ ...d.varsayilan, ad: "", adElle: false });
+      if (d.dosya) {
+        setOkuma(d.dosya);
+        setSekme("dosya");
+      }
+    }, (e) => bildir(hataMetni(e)));
+  }, []);
+
+  const donemOner = (o: DonemOnerisi | null) => {
+    if (o) setDonem((b) => ({ ...(b ?? { ad: "", adElle: false }), ...o, ad: "", adElle: false }));
+  };
+
+  const okumaGeldi = async (istek: Promise<DosyaOkumasi>, yeniDosya = false) => {
+    setMesgul(true);
+    try {
+      const o = await istek;
+      setOkuma(o);
+      setDosyaHatasi(null);
+      setSekme("dosya");
+      if (yeniDosya) {
+        donemOner(o.dosyaDonemi);
+        setHatirla(true);
+        if (o.duyuru) bildir(t(o.duyuru));
+      }
+    } catch (e) {
+      if (yeniDosya) {
+        setSekme("dosya");
+        setDosyaHatasi(hataMetni(e));
+      } else bildir(hataMetni(e));
+    } finally {
+      setMesgul(false);
+    }
+  };
+
+  const sec = async () => {
+    const dosya = await dosyaAc({
+      name: t(m("Mizan dosyası", "Trial balance file")),
+      extensions: ["xlsx", "xls", "xlsm", "ods", "csv", "tsv", "txt"],
+    });
+    if (dosya)
+      await okumaGeldi(komutHam<DosyaOkumasi>("mizan_oku", dosya.bayt, { "dosya-adi": yolKodla(dosya.ad) }), true);
+  };
+
+  const yapistirOku = async (metin: string) => {
+    setYapistirilan(metin);
+    if (!metin.trim()) return setYapistirma(null);
+    try {
+      setYapistirma(await komut<YapistirmaOkumasi>("mizan_yapistir", { metin }));
+    } catch (e) {
+      bildir(hataMetni(e));
+    }
+  };
+
+  const ekle = async (kaynak: Sekme, onay = false): Promise<void> => {
+    if (!donem) return;
+    try {
+      const s = await komut<{ durum: string; baslik?: IkiDilliMetin; mesaj?: IkiDilliMetin }>("mizan_ekle", {
+        kaynak: kaynak === "dosya" ? "dosya" : "yapistirma",
+        ad: donem.adElle ? donem.ad : "",
+        yil: donem.yil,
+        ay: donem.ay,
+        kapsam: donem.kapsam,
+        onay,
+        hatirla: kaynak === "dosya" && okuma?.hatirlaGoster === true && hatirla,
+      });
+      if (s.durum === "onay_gerekli") {
+        const evet = await diyalog<true>((b) => (
+          <Onay baslik={t(s.baslik!)} mesaj={t(s.mesaj!)} dugme={t(m("Değiştir", "Replace"))} bitir={b} />
+        ));
+        if (evet) await ekle(kaynak, true);
+        return;
+      }
+      bildir(t(s.mesaj!));
+      if (kaynak === "dosya") setOkuma(null);
+      else {
+        setYapistirma(null);
+        setYapistirilan("");
+      }
+      git("bilanco");
+    } catch (e) {
+      bildir(hataMetni(e));
+    }
+  };
+
+  const ornek = () =>
+    komut("ornek_yukle").then(
+      () => {
+        bildir(t(m("Örnek veri yüklendi (DEMO).", "Sample data loaded (DEMO).")));
+        git("donemler");
+      },
+      (e) => bildir(hataMetni(e)),
+    );
+
+  const ornekDugmesi = (
+    <button data-testid="ornek-dene" onClick={ornek}>
+      {t(m("Örnek veriyle dene (DEMO)", "Try with sample data (DEMO)"))}
+    </button>
+  );
+
+  return (
+    <section class="ekran" data-testid="ekran-veri">
+      <div class="dugmeler">
+        <button class="birincil" disabled={mesgul} onClick={sec} data-testid="dosya-sec">
+          {t(m("Excel / CSV aç…", "Open Excel / CSV…"))}
+        </button>
+        {ornekDugmesi}
+      </div>
+      {props.d.donemler.length === 0 && !okuma && (
+        <div class="bos-durum kart">
+          <h3>{t(m("Henüz mizan yok", "No trial balance yet"))}</h3>
+          <p>
+            {t(
+              m(
+                "Muhasebe programınızdan aldığınız mizanı (Excel ya da CSV) yükleyin ya da Excel'den kopyalayıp yapıştırın. Veri bu bilgisayardan çıkmaz.",
+                "Load the trial balance exported from your accounting program (Excel or CSV), or copy and paste it from Excel. Data never leaves this computer.",
+              ),
+            )}
+          </p>
+          <button class="birincil" onClick={sec}>
+            {t(m("Dosya seç…", "Choose a file…"))}
+          </button>{" "}
+          {ornekDugmesi}
+        </div>
+      )}
+      <div role="tablist" class="sekmeler">
+        <button role="tab" aria-selected={sekme === "yapistir"} data-testid="yapistir-sekmesi" onClick={() => setSekme("yapistir")}>
+          {t(m("Excel tablosu (yapıştır / yaz)", "Excel sheet (paste / type)"))}
+        </button>
+        <button role="tab" aria-selected={sekme === "dosya"} data-testid="dosya-sekmesi" onClick={() => setSekme("dosya")}>
+          {t(m("Dosyadan", "From file"))}
+        </button>
+      </div>
+      {sekme === "yapistir" && (
+        <div>
+          <p class="ipucu">
+            {t(
+              m(
+                "Excel'de mizanı kopyalayın (başlık satırıyla ya da başlıksız) ve ilk hücreye yapıştırın (Ctrl+V). Sütunlar başlık adına göre yerleşir. Bakiye sütunları isteğe bağlıdır.",
+                "Copy the trial balance in Excel (with or without the header row) and paste it into the first cell (Ctrl+V). Columns are matched by header name. Balance columns are optional.",
+              ),
+            )}
+          </p>
+          <textarea
+            class="yapistirma"
+            data-testid="yapistirma-alani"
+            rows={10}
+            placeholder="Hesap Kodu	Hesap Adı	Borç	Alacak	Borç Bakiye	Alacak Bakiye"
+            value={yapistirilan}
+            onInput={(e) => yapistirOku((e.target as HTMLTextAreaElement).value)}
+          />
+          {yapistirma && <SatirOnizlemesi o={yapistirma.onizleme} hatalar={yapistirma.hatalar} />}
+          {yapistirma && yapistirma.onizleme.satirSayisi > 0 && donem && (
+            <div>
+              <DonemAyarlari b={donem} degistir={setDonem} />
+              <button class="birincil" data-testid="yapistirma-ekle" onClick={() => ekle("yapistir")}>
+                {t(m("Dönemi ekle", "Add period"))}
+              </button>
+            </div>
+          )}
+        </div>
+      )}
+      {sekme === "dosya" && dosyaHatasi && (
+        <p class="uyari" role="alert" data-testid="dosya-hatasi">
+          {t(m("Dosya okunamadı: ", "Could not read the file: "))}
+          {dosyaHatasi}
+        </p>
+      )}
+      {sekme === "dosya" && !okuma && !dosyaHatasi && (
+        <p class="soluk">{t(m("Henüz dosya seçilmedi.", "No file chosen yet."))}</p>
+      )}
+      {sekme === "dosya" && okuma && (
+        <div>
+          <DosyaSekmesi o={okuma} degistir={(istek) => okumaGeldi(istek)} />
+          {donem && <DonemAyarlari b={donem} degistir={setDonem} />}
+          {okuma.hatirlaGoster && (
+            <label class="secim">
+              <input
+                type="checkbox"
+                data-testid="eslemeyi-hatirla"
+                checked={hatirla}
+                onChange={(e) => setHatirla((e.target as HTMLInputElement).checked)}
+              />{" "}
+              {t(m("Bu sütun eşlemesini hatırla", "Remember this column mapping"))}
+            </label>
+          )}
+          <button class="birincil" data-testid="donem-ekle" disabled={okuma.onizleme.satirSayisi === 0 || mesgul} onClick={() => ekle("dosya")}>
+            {t(m("Dönemi ekle", "Add period"))}
+          </button>
+        </div>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,79 @@
+// What the engine answers about a file or pasted rows being imported.
+import type { IkiDilliMetin } from "../../core/hata";
+
+export interface DonemOnerisi {
+  yil: number;
+  ay: number;
+  kapsam: number;
+}
+
+export interface SatirOnizlemesi {
+  denk: boolean;
+  toplam: string;
+  satirSayisi: number;
+  anaHesap: number;
+  planDisi: number;
+  tutarsiz: number;
+  satirlar: { kod: string; ad: string; borc: string; alacak: string; bakiye: string }[];
+}
+
+export interface SatirHatalari {
+  ilkler: { satir: number; neden: IkiDilliMetin }[];
+  adet: number;
+}
+
+export interface AlanSatiri {
+  alan: string;
+  etiket: IkiDilliMetin;
+  sutun: number | null;
+  guven: number;
+  neden: IkiDilliMetin;
+}
+
+export interface TespitPaneli {
+  programAdi: IkiDilliMetin;
+  duzenAdi: IkiDilliMetin | null;
+  guven: number;
+  uygulanan: IkiDilliMetin;
+  dogrulama: IkiDilliMetin | null;
+  uyusma: IkiDilliMetin | null;
+  otomatik: boolean;
+  imzaEslemesiUygulanabilir: boolean;
+  genelEslemeUygulanabilir: boolean;
+  notlar: IkiDilliMetin[];
+  kanit: IkiDilliMetin | null;
+}
+
+export interface DosyaOkumasi {
+  dosya: string;
+  sayfalar: string[];
+  sayfa: string;
+  rozet: IkiDilliMetin;
+  kayitli: boolean;
+  tespit: TespitPaneli;
+  alanlar: AlanSatiri[];
+  secenekler: { sutun: number; etiket: IkiDilliMetin }[];
+  eksik: IkiDilliMetin[];
+  dosyaGorunumu: {
+    baslik: IkiDilliMetin;
+    sutunlar: IkiDilliMetin[];
+    baslikSatiri: number;
+    satirlar: string[][];
+    toplamSatir: number;
+  };
+  onizleme: SatirOnizlemesi;
+  hatalar: SatirHatalari;
+  hatirlaGoster: boolean;
+  duyuru?: IkiDilliMetin;
+  dosyaDonemi: DonemOnerisi | null;
+}
+
+export interface MizanDurumu {
+  varsayilan: DonemOnerisi;
+  dosya: DosyaOkumasi | null;
+}
+
+export interface YapistirmaOkumasi {
+  onizleme: SatirOnizlemesi;
+  hatalar: SatirHatalari;
+}
