@@ -295,10 +295,36 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                     if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());
                     return jsonCevap(std::move(*okuma));
                 }});
-    tablo.ekle({"mizan_yapistir", {{"metin", A::metin}}, false, [&o](const KomutIstegi& i) {
-                    auto okuma = o.mizanYapistir(metin(i, "metin"));
-                    if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());
-                    return jsonCevap(std::move(*okuma));
+    tablo.ekle({"mizan_izgara",
+                {{"izgara", A::dizi},
+                 {"metin", A::metin, true},
+                 {"satir", A::isaretsizTamsayi, true},
+                 {"sutun", A::isaretsizTamsayi, true}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    MizanIzgarasi izgara;
+                    for (const json& satir : i.argumanlar["izgara"]) {
+                        MizanIzgaraSatiri hucreler;
+                        if (satir.is_array())
+                            for (std::size_t s = 0; s < satir.size() && s < kIzgaraSutunu; ++s)
+                                if (satir[s].is_string()) hucreler[s] = satir[s].get<std::string>();
+                        izgara.push_back(std::move(hucreler));
+                    }
+                    std::optional<IzgaraYapistirmasi> yapistir;
+                    if (const auto u = i.argumanlar.find("metin");
+                        u != i.argumanlar.end() && u->is_string()) {
+                        const auto konum = [&](const char* ad) -> std::size_t {
+                            const auto k = i.argumanlar.find(ad);
+                            return k != i.argumanlar.end() && k->is_number_unsigned()
+                                       ? k->get<std::size_t>()
+                                       : 0;
+                        };
+                        yapistir = IzgaraYapistirmasi{u->get<std::string>(), konum("satir"),
+                                                      konum("sutun")};
+                    }
+                    auto sonuc = o.mizanIzgara(std::move(izgara), yapistir);
+                    if (!sonuc) return Sonuc<KomutCevabi>(sonuc.hata());
+                    return jsonCevap(std::move(*sonuc));
                 }});
     tablo.ekle({"mizan_ekle",
                 {{"kaynak", A::metin},

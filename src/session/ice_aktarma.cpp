@@ -1,11 +1,11 @@
 // Reading a trial-balance file for the import screen and adding it as a
 // period, asking before a real period of the same name is replaced.
-#include "formats/csv_bol.h"
 #include "formats/dosya_oku.h"
 #include "import/baslik.h"
 #include "import/desenler.h"
 #include "import/mizan_semasi.h"
 #include "import/okuma_json.h"
+#include "import/yapistirma.h"
 #include "import/sayfa_okuma.h"
 #include "session/ice_aktarma_gorunumu.h"
 #include "session/oturum.h"
@@ -50,81 +50,24 @@ std::string uzantisiz(const std::string& dosyaAdi) {
 
 constexpr const char* kEslemelerAnahtari = "eslemeler";
 
-// The paste grid's columns, as their titles read after folding.
-const std::array<std::string_view, 6> yapistirmaBasliklari = {
-    "hesapkodu", "hesapadı", "borç", "alacak", "borçbakiye", "alacakbakiye"};
-
-std::string basligiKatla(std::string metin) {
-    std::string sonuc;
-    for (const char c : kirp(metin))
-        if (std::string_view(" _-./()").find(c) == std::string_view::npos)
-            sonuc.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    // Turkish capitals the pasted header may carry.
-    for (const auto& [buyuk, kucuk] : {std::pair{"Ç", "ç"},
-                                       {"I", "ı"},
-                                       {"İ", "i"},
-                                       {"Ş", "ş"},
-                                       {"Ğ", "ğ"},
-                                       {"Ü", "ü"},
-                                       {"Ö", "ö"}})
-        for (size_t i = sonuc.find(buyuk); i != std::string::npos; i = sonuc.find(buyuk))
-            sonuc.replace(i, std::string_view(buyuk).size(), kucuk);
-    return sonuc;
-}
-
 } // namespace
 
-Sonuc<json> Oturum::mizanYapistir(const std::string& metin) {
-    auto bolunen = csvBol(metin);
-    if (!bolunen) return bolunen.hata();
-    std::vector<HucreSatiri> satirlar;
-    for (const auto& satir : *bolunen) {
-        HucreSatiri hucreler;
-        for (const std::string& h : satir)
-            hucreler.push_back(kirp(h).empty() ? HucreDegeri{} : HucreDegeri{h});
-        satirlar.push_back(std::move(hucreler));
+Sonuc<json> Oturum::mizanIzgara(MizanIzgarasi izgara, const std::optional<IzgaraYapistirmasi>& yapistir) {
+    json cevap = json::object();
+    if (yapistir) {
+        auto yeni = izgarayaYapistir(std::move(izgara), yapistir->metin, yapistir->satir,
+                                     yapistir->sutun);
+        if (!yeni) return yeni.hata();
+        izgara = std::move(*yeni);
+        json satirlar = json::array();
+        for (const MizanIzgaraSatiri& satir : izgara)
+            satirlar.push_back(satir);
+        cevap["izgara"] = std::move(satirlar);
     }
-    // A first row made of the grid's own titles places the columns by name.
-    Esleme esleme = {{"kod", 0}, {"ad", 1}, {"borc", 2}, {"alacak", 3}};
-    std::size_t ofset = 0;
-    if (!satirlar.empty()) {
-        std::size_t dolu = 0, taninan = 0;
-        Esleme adla;
-        static const std::array<const char*, 6> alanlar = {"kod",    "ad",         "borc",
-                                                           "alacak", "borcBakiye", "alacakBakiye"};
-        for (std::size_t s = 0; s < satirlar[0].size(); ++s) {
-            const auto* h = std::get_if<std::string>(&satirlar[0][s]);
-            if (h == nullptr) continue;
-            ++dolu;
-            const auto bulunan = std::find(yapistirmaBasliklari.begin(), yapistirmaBasliklari.end(),
-                                           basligiKatla(*h));
-            if (bulunan != yapistirmaBasliklari.end()) {
-                ++taninan;
-                adla[alanlar[static_cast<std::size_t>(bulunan - yapistirmaBasliklari.begin())]] = s;
-            }
-        }
-        if (dolu > 0 && taninan >= std::min<std::size_t>(2, dolu) && taninan * 10 >= dolu * 6) {
-            esleme = std::move(adla);
-            ofset = 1;
-        }
-    }
-    if (ofset == 0) {
-        // Balance columns only when any row has a value there.
-        const bool bakiyeVar =
-            std::any_of(satirlar.begin(), satirlar.end(), [](const HucreSatiri& s) {
-                return (s.size() > 4 && !std::holds_alternative<std::monostate>(s[4])) ||
-                       (s.size() > 5 && !std::holds_alternative<std::monostate>(s[5]));
-            });
-        if (bakiyeVar) {
-            esleme["borcBakiye"] = 4;
-            esleme["alacakBakiye"] = 5;
-        }
-    }
-    const std::span<const HucreSatiri> veri(satirlar.data() + ofset, satirlar.size() - ofset);
-    KurulanSatirlar kurulan = satirlariKur(veri, esleme, ofset);
+    KurulanSatirlar kurulan = izgaraSatirlari(izgara);
     const std::scoped_lock kilit(kilit_);
-    json cevap = {{"onizleme", satirOnizlemesi(kurulan.satirlar, dilOku(ayarlar_.dil))},
-                  {"hatalar", satirHatalari(kurulan.hatalar)}};
+    cevap["onizleme"] = satirOnizlemesi(kurulan.satirlar, dilOku(ayarlar_.dil));
+    cevap["hatalar"] = satirHatalari(kurulan.hatalar);
     yapistirma_ =
         Yapistirma{ayarlar_.dil == "en" ? "pasted" : "yapıştırma", std::move(kurulan.satirlar)};
     return cevap;

@@ -10,6 +10,7 @@
 #include "analysis/donem_analizi.h"
 #include "base/hata.h"
 #include "import/tutar_okuma.h"
+#include "import/yapistirma.h"
 #include "session/ice_aktarma_gorunumu.h"
 #include "store/arayuz_deposu.h"
 #include "store/firma_deposu.h"
@@ -72,6 +73,12 @@ struct IzgaraSatiri {
     HucreDegeri borc = {};
     HucreDegeri alacak = {};
     HucreDegeri bakiye = {};
+};
+
+struct IzgaraYapistirmasi {
+    std::string metin; // tab-separated, as a spreadsheet copies
+    std::size_t satir = 0;
+    std::size_t sutun = 0;
 };
 
 struct MizanEklemeIstegi {
@@ -181,9 +188,11 @@ public:
                                                             const std::optional<std::size_t>& sutun);
     // "program": the recognised layout's mapping; "genel": the engine's.
     [[nodiscard]] Sonuc<nlohmann::json> mizanEslemeUygula(const std::string& kaynak);
-    // Rows pasted from a spreadsheet (tab-separated), read by position or by
-    // the column titles of a pasted header row; added like a file.
-    [[nodiscard]] Sonuc<nlohmann::json> mizanYapistir(const std::string& metin);
+    // The paste grid as the screen holds it, with text just pasted into it
+    // when there is some: answers the rows it gives (and the grid after the
+    // paste); they are added like a file's.
+    [[nodiscard]] Sonuc<nlohmann::json> mizanIzgara(MizanIzgarasi izgara,
+                                                    const std::optional<IzgaraYapistirmasi>& yapistir);
     // Adds the file's or the pasted rows as a period, asking before a real
     // period of the same name is replaced; with `hatirla` the file's mapping
     // is saved under its header signature.

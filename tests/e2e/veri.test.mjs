@@ -60,9 +60,16 @@ test("a CSV trial balance becomes a period", async () => {
   // Pasted rows under an existing name ask first too.
   await sayfa.getByTestId("menu-veri").click();
   await sayfa.getByTestId("yapistir-sekmesi").click();
-  await sayfa.getByTestId("yapistirma-alani").fill("Hesap Kodu\tHesap Adı\tBorç\tAlacak\n100\tKasa\t5\t0\n500\tSermaye\t0\t5");
+  // A copied range with its title row, in another column order, pasted into the first cell.
+  await sayfa.locator('input[data-hucre="0-0"]').evaluate((hucre, metin) => {
+    const veri = new DataTransfer();
+    veri.setData("text/plain", metin);
+    hucre.dispatchEvent(new ClipboardEvent("paste", { clipboardData: veri, bubbles: true, cancelable: true }));
+  }, "Hesap Adı\tHesap Kodu\tBorç\tAlacak\nKasa\t100\t5\t0\nSermaye\t500\t0\t5\n");
   await sayfa.getByTestId("yapistirma-ekle").waitFor();
-  await sayfa.locator("input").filter({ hasText: "" }).first();
+  assert.equal(await sayfa.locator('input[data-hucre="0-0"]').inputValue(), "100");
+  assert.equal(await sayfa.locator('input[data-hucre="1-1"]').inputValue(), "Sermaye");
+  assert.match(await sayfa.getByTestId("onizleme-ozeti").textContent(), /^Denk · Σ 0,00/);
   await sayfa.getByRole("textbox", { name: "Dönem adı" }).fill("2026/03");
   await sayfa.getByTestId("yapistirma-ekle").click();
   await sayfa.getByTestId("onay").waitFor();

@@ -118,9 +118,12 @@ TEST_F(OturumTesti, DefaultPeriodIsLastMonthOfThisYear) {
 
 TEST_F(OturumTesti, PastedRowsGetTheRowPreview) {
     auto o = oturumAc();
-    auto p = o->mizanYapistir("Hesap Kodu\tHesap Adı\tBorç\tAlacak\n100\tKasa\t10\t0\n"
-                              "600\tSatışlar\t0\t10\n");
+    auto p = o->mizanIzgara(MizanIzgarasi(40), IzgaraYapistirmasi{"Hesap Kodu\tHesap Adı\tBorç\tAlacak\n"
+                                                           "100\tKasa\t10\t0\n600\tSatışlar\t0\t10\n",
+                                                           0, 0});
     ASSERT_TRUE(p) << p.hata().metin();
+    EXPECT_EQ(p->at("izgara").size(), 40u);
+    EXPECT_EQ(p->at("izgara").at(1).at(1), "Satışlar");
     EXPECT_EQ(p->at("onizleme").at("satirSayisi"), 2);
     EXPECT_TRUE(p->at("onizleme").at("denk").get<bool>());
     EXPECT_EQ(p->at("onizleme").at("anaHesap"), 2);

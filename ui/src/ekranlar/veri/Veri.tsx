@@ -13,6 +13,7 @@ import { git } from "../../app/gezinti";
 import { DonemAyarlari, type DonemBilgisi } from "./DonemAyarlari";
 import { DosyaSekmesi } from "./DosyaSekmesi";
 import { SatirOnizlemesi } from "./SatirOnizlemesi";
+import { bosIzgara, izgaraDoluMu, YapistirmaIzgarasi, type Izgara } from "./Izgara";
 import type { DonemOnerisi, DosyaOkumasi, MizanDurumu, YapistirmaOkumasi } from "./turler";
 
 const hataMetni = (e: unknown) => (e instanceof KomutHatasi ? t(e.metin) : String(e));
@@ -26,7 +27,7 @@ export function Veri(props: { d: KabukDurumu }) {
   const [hatirla, setHatirla] = useState(true);
   const [mesgul, setMesgul] = useState(false);
   const [dosyaHatasi, setDosyaHatasi] = useState<string | null>(null);
-  const [yapistirilan, setYapistirilan] = useState("");
+  const [izgara, setIzgara] = useState<Izgara>(bosIzgara);
   const [yapistirma, setYapistirma] = useState<YapistirmaOkumasi | null>(null);
 
   useEffect(() => {
@@ -74,16 +75,6 @@ export function Veri(props: { d: KabukDurumu }) {
       await okumaGeldi(komutHam<DosyaOkumasi>("mizan_oku", dosya.bayt, { "dosya-adi": yolKodla(dosya.ad) }), true);
   };
 
-  const yapistirOku = async (metin: string) => {
-    setYapistirilan(metin);
-    if (!metin.trim()) return setYapistirma(null);
-    try {
-      setYapistirma(await komut<YapistirmaOkumasi>("mizan_yapistir", { metin }));
-    } catch (e) {
-      bildir(hataMetni(e));
-    }
-  };
-
   const ekle = async (kaynak: Sekme, onay = false): Promise<void> => {
     if (!donem) return;
     try {
@@ -107,7 +98,7 @@ export function Veri(props: { d: KabukDurumu }) {
       if (kaynak === "dosya") setOkuma(null);
       else {
         setYapistirma(null);
-        setYapistirilan("");
+        setIzgara(bosIzgara());
       }
       git("bilanco");
     } catch (e) {
@@ -173,13 +164,13 @@ export function Veri(props: { d: KabukDurumu }) {
               ),
             )}
           </p>
-          <textarea
-            class="yapistirma"
-            data-testid="yapistirma-alani"
-            rows={10}
-            placeholder="Hesap Kodu	Hesap Adı	Borç	Alacak	Borç Bakiye	Alacak Bakiye"
-            value={yapistirilan}
-            onInput={(e) => yapistirOku((e.target as HTMLTextAreaElement).value)}
+          <YapistirmaIzgarasi
+            izgara={izgara}
+            degisti={(g, o) => {
+              setIzgara(g);
+              if (o || !izgaraDoluMu(g)) setYapistirma(o);
+            }}
+            hata={(e) => bildir(hataMetni(e))}
           />
           {yapistirma && <SatirOnizlemesi o={yapistirma.onizleme} hatalar={yapistirma.hatalar} />}
           {yapistirma && yapistirma.onizleme.satirSayisi > 0 && donem && (
