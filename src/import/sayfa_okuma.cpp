@@ -1,6 +1,7 @@
 // Sheet to rows, the path every trial-balance source takes.
 #include "import/sayfa_okuma.h"
 #include "import/sayfa_secimi.h"
+#include "import/tarama.h"
 
 #include "import/icerik_tahmini.h"
 
@@ -11,7 +12,8 @@ namespace dengemat {
 SayfaOkumasi sayfaOku(const Sayfa& sayfa, std::string_view dosyaAdi,
                       std::span<const KayitliEsleme> kayitlilar) {
     SayfaOkumasi okuma;
-    const std::span<const HucreSatiri> satirlar(sayfa.satirlar);
+    std::vector<HucreSatiri> dar;
+    const std::span<const HucreSatiri> satirlar = taramaSatirlari(sayfa.satirlar, dar);
     okuma.tespit = kaynakTespit(satirlar, dosyaAdi, sayfa.ad, kayitlilar);
     const MotorSonucu& motor = okuma.tespit.genelMotor;
     okuma.baslikSatiri = motor.baslikSatiri;

@@ -1,5 +1,6 @@
 // Sheet choice by how well each sheet maps.
 #include "import/sayfa_secimi.h"
+#include "import/tarama.h"
 
 #include <algorithm>
 
@@ -14,13 +15,15 @@ std::optional<SayfaSecimi> sayfaSec(std::span<const Sayfa> sayfalar,
     for (std::size_t sira = 0; sira < sayfalar.size(); ++sira) {
         const Sayfa& sayfa = sayfalar[sira];
         if (secilen && sayfa.ad != *secilen) continue;
+        std::vector<HucreSatiri> dar;
+        const std::span<const HucreSatiri> satirlar = taramaSatirlari(sayfa.satirlar, dar);
         SayfaSecimi secim;
         secim.sayfa = sira;
-        secim.motor = genelEslemeMotoru(sayfa.satirlar, mizanSemasi(), kayitlilar);
+        secim.motor = genelEslemeMotoru(satirlar, mizanSemasi(), kayitlilar);
         secim.esleme = secim.motor.esleme;
         secim.eksik = secim.motor.eksik;
         if (secim.motor.baslikSatiri < 0 && !secim.motor.kayitli) {
-            Esleme tahmin = icerikTahmini(sayfa.satirlar);
+            Esleme tahmin = icerikTahmini(satirlar);
             if (!tahmin.empty() && tahmin.size() >= secim.esleme.size()) {
                 secim.esleme = std::move(tahmin);
                 secim.eksik.clear();

@@ -40,3 +40,29 @@ TEST(SayfaOku, RowNumbersCountFromTheTopOfTheSheet) {
 
 } // namespace
 } // namespace dengemat
+
+namespace dengemat {
+namespace {
+
+// Detection looks at the leftmost columns only, so a sheet thousands of
+// columns wide is mapped quickly; a column past them is still mapped by hand.
+TEST(SayfaOku, WideSheetIsDetectedOnItsLeftColumnsAndMappedByHand) {
+    Sayfa sayfa{"genis.csv", tablo({{"Hesap Kodu", "Hesap Adı", "Borç", "Alacak"},
+                                    {"100", "Kasa", "10", "0"},
+                                    {"500", "Sermaye", "0", "10"}})};
+    for (auto& satir : sayfa.satirlar)
+        satir.resize(3000, HucreDegeri{std::string("x")});
+    sayfa.satirlar[0][2999] = std::string("Bakiye");
+    sayfa.satirlar[1][2999] = std::string("7");
+    SayfaOkumasi okuma = sayfaOku(sayfa, sayfa.ad, {});
+    EXPECT_EQ(okuma.esleme, (Esleme{{"kod", 0}, {"ad", 1}, {"borc", 2}, {"alacak", 3}}));
+    ASSERT_EQ(okuma.kurulan.satirlar.size(), 2u);
+
+    eslemeyiUygula(okuma, sayfa, 0, {{"kod", 0}, {"bakiye", 2999}});
+    ASSERT_EQ(okuma.kurulan.hatalar.size(), 1u); // "x" under Sermaye is no amount
+    ASSERT_EQ(okuma.kurulan.satirlar.size(), 1u);
+    EXPECT_EQ(okuma.kurulan.satirlar[0].bakiye, 7);
+}
+
+} // namespace
+} // namespace dengemat
