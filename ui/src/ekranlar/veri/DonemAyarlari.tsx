@@ -37,29 +37,31 @@ export function DonemAyarlari(p: { b: DonemBilgisi; degistir: (b: DonemBilgisi) 
         {t(m("Yıl", "Year"))}
         <input type="number" min={1900} max={9999} value={b.yil} onInput={(e) => degistir({ ...b, yil: sayi(e) })} />
       </label>
-      <label>
-        {t(m("Ay", "Month"))}
-        <select data-testid="donem-ayi" value={b.ay} onChange={(e) => degistir({ ...b, ay: sayi(e) })}>
-          {aylar.map((n) => (
-            <option key={n} value={n}>
-              {n}
-            </option>
-          ))}
-        </select>
-      </label>
-      <label>
-        {t(m("Gelir tablosu kaç ay", "Income statement months"))}
-        <select data-testid="donem-kapsami" value={b.kapsam} onChange={(e) => degistir({ ...b, kapsam: sayi(e) })}>
-          {aylar.map((n) => (
-            <option key={n} value={n}>
-              {n}
-            </option>
-          ))}
-        </select>
-      </label>
+      <AySecimi etiket={t(m("Ay", "Month"))} testId="donem-ayi" deger={b.ay} degistir={(ay) => degistir({ ...b, ay })} />
+      <AySecimi
+        etiket={t(m("Gelir tablosu kaç ay", "Income statement months"))}
+        testId="donem-kapsami"
+        deger={b.kapsam}
+        degistir={(kapsam) => degistir({ ...b, kapsam })}
+      />
       <p class="soluk">
         {t(m("Bitiş tarihi", "End date"))}: {sonGun(b.yil, b.ay)}
       </p>
     </div>
+  );
+}
+
+function AySecimi(p: { etiket: string; testId: string; deger: number; degistir: (ay: number) => void }) {
+  return (
+    <label>
+      {p.etiket}
+      <select data-testid={p.testId} value={p.deger} onChange={(e) => p.degistir(Number((e.target as HTMLSelectElement).value))}>
+        {aylar.map((n) => (
+          <option key={n} value={n}>
+            {n}
+          </option>
+        ))}
+      </select>
+    </label>
   );
 }

@@ -39,6 +39,16 @@ export function DosyaSekmesi(p: { o: DosyaOkumasi; degistir: Degistir }) {
           ),
         )}
       </p>
+      {o.onerilenYol === "mali-tablo" && (
+        <p class="uyari" role="alert" data-testid="mali-tablo-uyarisi">
+          {t(
+            m(
+              "Bu dosya mizan değil, bilanço / gelir tablosu görünüyor; satırları mizan olarak eklemeden önce kontrol edin.",
+              "This looks like a balance sheet / income statement, not a trial balance; check the rows before adding them as a trial balance.",
+            ),
+          )}
+        </p>
+      )}
       <Tespit t_={o.tespit} degistir={degistir} />
       <EslemeTablosu o={o} degistir={degistir} />
       {o.eksik.map((e, i) => (

@@ -64,6 +64,7 @@ export interface DosyaOkumasi {
   onizleme: SatirOnizlemesi;
   hatalar: SatirHatalari;
   hatirlaGoster: boolean;
+  onerilenYol: "mizan" | "mali-tablo" | "bilinmiyor";
   duyuru?: IkiDilliMetin;
   dosyaDonemi: DonemOnerisi | null;
 }
