@@ -1,13 +1,16 @@
-// Text files into sheets, with the checks that keep junk out.
+// Text files into sheets, with the checks that keep junk out, and each
+// workbook format handed to its reader by the file name's extension.
 #include "formats/dosya_oku.h"
-#include "formats/xlsx_oku.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "formats/csv_bol.h"
 #include "formats/metin_coz.h"
+#include "formats/ods_oku.h"
 #include "formats/sinirlar.h"
+#include "formats/xls_oku.h"
+#include "formats/xlsx_oku.h"
 
 namespace dengemat {
 
@@ -76,6 +79,8 @@ Sonuc<std::vector<Sayfa>> dosyaSayfalariOku(std::string_view dosyaAdi, std::stri
         return std::vector<Sayfa>{std::move(*sayfa)};
     }
     if (uzanti == ".xlsx" || uzanti == ".xlsm") return xlsxOku(baytlar);
+    if (uzanti == ".ods") return odsOku(baytlar);
+    if (uzanti == ".xls") return xlsOku(baytlar);
     return Hata{"Bu dosya türü henüz okunamıyor; CSV ya da metin olarak kaydedin",
                 "This file type cannot be read yet; save it as CSV or text", std::string(dosyaAdi)};
 }

@@ -17,8 +17,9 @@ namespace dengemat {
 // characters, or many control characters near the start).
 [[nodiscard]] Sonuc<Sayfa> metinDosyasiOku(std::string_view dosyaAdi, std::string_view baytlar);
 
-// Any imported file as its sheets. Only text files are read so far; a
-// workbook format gets an error saying so.
+// Any imported file as its sheets, by its extension: text files as above,
+// .xlsx/.xlsm, .ods and .xls through their readers. Another extension gets
+// an error asking for CSV or text; a reader's error names what was wrong.
 [[nodiscard]] Sonuc<std::vector<Sayfa>> dosyaSayfalariOku(std::string_view dosyaAdi,
                                                           std::string_view baytlar);
 

@@ -25,9 +25,13 @@ struct Sayfa {
     // The text a numeric cell shows, when it differs from the number's own.
     [[nodiscard]] const std::string* gorunenMetin(std::size_t satir, std::size_t sutun) const {
         if (gorunenMetinler.empty()) return nullptr;
-        const auto bulunan = gorunenMetinler.find(static_cast<std::uint64_t>(satir) << 32 |
-                                                  static_cast<std::uint64_t>(sutun));
+        const auto bulunan = gorunenMetinler.find(gorunenAnahtari(satir, sutun));
         return bulunan == gorunenMetinler.end() ? nullptr : &bulunan->second;
+    }
+
+    // A cell's key in gorunenMetinler.
+    [[nodiscard]] static std::uint64_t gorunenAnahtari(std::size_t satir, std::size_t sutun) {
+        return static_cast<std::uint64_t>(satir) << 32 | static_cast<std::uint64_t>(sutun);
     }
 
     bool operator==(const Sayfa&) const = default;

@@ -77,7 +77,8 @@ std::string sabitBicimle(double sayi, SabitBicim bicim) {
     basamaklar.resize(tutulan);
     if (yukari) {
         std::size_t sira = tutulan;
-        while (sira > 0 && basamaklar[sira - 1] == '9') basamaklar[--sira] = '0';
+        while (sira > 0 && basamaklar[sira - 1] == '9')
+            basamaklar[--sira] = '0';
         if (sira == 0) {
             basamaklar.insert(basamaklar.begin(), '1');
             ++noktaOncesi;

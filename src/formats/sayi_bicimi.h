@@ -42,6 +42,6 @@ struct SabitBicim {
 // and differs from its shortest text. None otherwise: a sign, grouping
 // ("1.234" for 1234) or any other text records nothing.
 [[nodiscard]] std::optional<std::string> gosterilenGorunenMetin(double sayi,
-                                                               std::string_view gosterilen);
+                                                                std::string_view gosterilen);
 
 } // namespace dengemat

@@ -21,9 +21,9 @@ inline constexpr std::size_t kSatirlar = 1'048'576;
 inline constexpr std::size_t kSutunlar = 16'384;
 
 // Unpacked size of one workbook part (a sheet's XML, the shared strings). A
-// 100,000-row sheet is some 30 MB of XML; the cap applies to what comes out,
-// not the size an entry declares, so a small hostile archive (a zip bomb)
-// stops here.
+// 100,000-row sheet is a few tens of megabytes of XML. The cap applies to
+// what comes out, not the size an entry declares, so a small hostile
+// archive (a zip bomb) stops here.
 inline constexpr std::size_t kParcaBaytlari = 256u * 1024u * 1024u;
 
 // Entries in a workbook archive: a workbook has a part per sheet and a few

@@ -1,3 +1,5 @@
+// xlsx workbooks through libzip and pugixml: sheets in workbook order, shared
+// strings, and the styles that say which numbers show fixed digits.
 #include "formats/xlsx_oku.h"
 
 #include "formats/hucre_butcesi.h"
@@ -43,42 +45,62 @@ std::string hedefYolu(std::string hedef) {
     return "xl/" + hedef;
 }
 
+// The fixed-digit format of each cell style, in cellXfs order; none where
+// the format is General, an amount, a date or anything else. Built-in
+// formats 1 and 2 are "0" and "0.00"; a file's own numFmts come first.
+std::vector<std::optional<SabitBicim>> bicimleriOku(const pugi::xml_document& stiller) {
+    std::map<unsigned, std::string> kodlar{{1u, "0"}, {2u, "0.00"}};
+    const pugi::xml_node kok = stiller.document_element();
+    for (const pugi::xml_node& liste : kok.children())
+        if (adi(liste, "numFmts"))
+            for (const pugi::xml_node& bicim : liste.children())
+                if (adi(bicim, "numFmt"))
+                    kodlar[bicim.attribute("numFmtId").as_uint()] =
+                        bicim.attribute("formatCode").value();
+    std::vector<std::optional<SabitBicim>> bicimler;
+    for (const pugi::xml_node& liste : kok.children()) {
+        if (!adi(liste, "cellXfs")) continue;
+        for (const pugi::xml_node& xf : liste.children()) {
+            if (!adi(xf, "xf")) continue;
+            const auto kod = kodlar.find(xf.attribute("numFmtId").as_uint());
+            bicimler.push_back(kod == kodlar.end() ? std::nullopt : sabitBicimCoz(kod->second));
+        }
+    }
+    return bicimler;
+}
+
 } // namespace
 
 Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
-    if (baytlar.size() > sinir::kDosyaBaytlari)
-        return Hata{"Dosya çok büyük", "File is too large", std::to_string(baytlar.size())};
-    zip_error_t hata;
-    zip_error_init(&hata);
-    zip_source_t* kaynak = zip_source_buffer_create(baytlar.data(), baytlar.size(), 0, &hata);
-    if (kaynak == nullptr) return bozukKitap.ile(zip_error_strerror(&hata));
-    Arsiv arsiv(zip_open_from_source(kaynak, ZIP_RDONLY, &hata));
-    if (!arsiv) {
-        zip_source_free(kaynak);
-        const std::string neden = zip_error_strerror(&hata);
-        zip_error_fini(&hata);
-        return bozukKitap.ile(neden);
-    }
-    zip_error_fini(&hata);
-    if (zip_get_num_entries(arsiv.get(), 0) > kArsivGirdileri)
-        return bozukKitap.ile("> " + std::to_string(kArsivGirdileri) + " girdi / entries");
+    auto arsiv = zipAc(baytlar);
+    if (!arsiv) return arsiv.hata();
+    zip_t* const zip = arsiv->get();
 
-    auto kitap = xmlOku(arsiv.get(), "xl/workbook.xml", true);
+    auto kitap = xmlOku(zip, "xl/workbook.xml", true);
     if (!kitap) return kitap.hata();
-    auto iliskiler = xmlOku(arsiv.get(), "xl/_rels/workbook.xml.rels", true);
+    auto iliskiler = xmlOku(zip, "xl/_rels/workbook.xml.rels", true);
     if (!iliskiler) return iliskiler.hata();
-    auto paylasilan = xmlOku(arsiv.get(), "xl/sharedStrings.xml", false);
+    auto paylasilan = xmlOku(zip, "xl/sharedStrings.xml", false);
     if (!paylasilan) return paylasilan.hata();
 
     std::map<std::string, std::string> hedefler;
-    for (const pugi::xml_node& r : iliskiler->document_element().children())
-        if (adi(r, "Relationship"))
-            hedefler[r.attribute("Id").value()] = r.attribute("Target").value();
+    std::string stilYolu = "xl/styles.xml";
+    for (const pugi::xml_node& r : iliskiler->document_element().children()) {
+        if (!adi(r, "Relationship")) continue;
+        hedefler[r.attribute("Id").value()] = r.attribute("Target").value();
+        if (std::string_view(r.attribute("Type").value()).ends_with("/styles"))
+            stilYolu = hedefYolu(r.attribute("Target").value());
+    }
+    auto stiller = xmlOku(zip, stilYolu, false);
+    if (!stiller) return stiller.hata();
+    const std::vector<std::optional<SabitBicim>> bicimler = bicimleriOku(*stiller);
+
     std::vector<std::string> metinler;
     if (paylasilan->document_element())
         for (const pugi::xml_node& si : paylasilan->document_element().children())
             if (adi(si, "si")) metinler.push_back(metinleri(si));
 
+    HucreButcesi butce;
     std::vector<Sayfa> sayfalar;
     pugi::xml_node sayfaListesi;
     for (const pugi::xml_node& c : kitap->document_element().children())
@@ -93,7 +115,7 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
         }
         const auto hedef = hedefler.find(rid);
         if (hedef == hedefler.end()) continue;
-        auto belge = xmlOku(arsiv.get(), hedefYolu(hedef->second), true);
+        auto belge = xmlOku(zip, hedefYolu(hedef->second), true);
         if (!belge) return belge.hata();
 
         Sayfa sayfa;
@@ -106,7 +128,8 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
             if (sayfa.satirlar.size() >= sinir::kSatirlar)
                 return Hata{"Sayfada çok fazla satır var", "The sheet has too many rows", sayfa.ad};
             std::vector<HucreDegeri> hucreler;
-            bool dolu = false;
+            // By column: a later cell for the same column replaces the entry.
+            std::map<std::size_t, std::string> gorunenler;
             std::size_t sonraki = 0;
             for (const pugi::xml_node& c : satir.children()) {
                 if (!adi(c, "c")) continue;
@@ -129,6 +152,7 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
                 }
                 if (!vVar) continue;
                 HucreDegeri deger;
+                std::optional<std::string> gorunen;
                 if (tur == "s") {
                     std::size_t sira = 0;
                     const auto [p, e] = std::from_chars(v.data(), v.data() + v.size(), sira);
@@ -140,21 +164,37 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
                 } else {
                     double sayi = 0;
                     const auto [p, e] = std::from_chars(v.data(), v.data() + v.size(), sayi);
-                    if (e == std::errc() && p == v.data() + v.size() && std::isfinite(sayi))
+                    if (e == std::errc() && p == v.data() + v.size() && std::isfinite(sayi)) {
                         deger = sayi;
-                    else if (!v.empty())
+                        const std::size_t stil = c.attribute("s").as_uint();
+                        if ((tur.empty() || tur == "n") && stil < bicimler.size() && bicimler[stil])
+                            gorunen = bicimliGorunenMetin(sayi, *bicimler[stil]);
+                    } else if (!v.empty()) {
                         deger = v;
+                    }
                 }
                 if (std::holds_alternative<std::monostate>(deger)) continue;
+                // Counted cell by cell: a shared string is copied into each.
+                if (const auto* metin = std::get_if<std::string>(&deger))
+                    if (auto sigdi = butce.ekle(sayfa.ad, 0, metin->size()); !sigdi)
+                        return sigdi.hata();
                 if (hucreler.size() <= sutun) hucreler.resize(sutun + 1);
                 hucreler[sutun] = std::move(deger);
-                dolu = true;
+                if (gorunen)
+                    gorunenler[sutun] = std::move(*gorunen);
+                else
+                    gorunenler.erase(sutun);
             }
-            if (dolu) sayfa.satirlar.push_back(std::move(hucreler));
+            if (hucreler.empty()) continue;
+            if (auto sigdi = butce.ekle(sayfa.ad, hucreler.size(), 0); !sigdi) return sigdi.hata();
+            for (auto& [sutun, gorunen] : gorunenler)
+                sayfa.gorunenMetinler[Sayfa::gorunenAnahtari(sayfa.satirlar.size(), sutun)] =
+                    std::move(gorunen);
+            sayfa.satirlar.push_back(std::move(hucreler));
         }
         sayfalar.push_back(std::move(sayfa));
     }
-    if (sayfalar.empty()) return bozukKitap.ile("sayfa yok / no sheet");
+    if (sayfalar.empty()) return bozukKitap("sayfa yok / no sheet");
     return sayfalar;
 }
 

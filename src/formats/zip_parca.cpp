@@ -7,10 +7,6 @@
 
 namespace dengemat {
 
-Hata bozukKitap(std::string detay) {
-    return Hata{"Çalışma kitabı okunamadı", "The workbook could not be read", std::move(detay)};
-}
-
 Sonuc<ZipArsivi> zipAc(std::string_view baytlar) {
     if (baytlar.size() > sinir::kDosyaBaytlari)
         return Hata{"Dosya çok büyük", "The file is too large",
@@ -77,8 +73,8 @@ Sonuc<pugi::xml_document> xmlOku(zip_t* arsiv, const std::string& ad, bool zorun
     }
     // Without parse_doctype pugixml skips a DTD unread, and it never expands
     // entities a DTD declares.
-    const auto sonuc = belge.load_buffer((*parca)->data(), (*parca)->size(),
-                                         secenekler & ~pugi::parse_doctype);
+    const auto sonuc =
+        belge.load_buffer((*parca)->data(), (*parca)->size(), secenekler & ~pugi::parse_doctype);
     if (!sonuc) return bozukKitap(ad + ": " + sonuc.description());
     return belge;
 }

@@ -12,12 +12,9 @@
 #include <zip.h>
 
 #include "base/hata.h"
+#include "formats/kitap_hatalari.h"
 
 namespace dengemat {
-
-// The error every archive reader gives for a damaged or hostile workbook;
-// the detail says what was wrong.
-[[nodiscard]] Hata bozukKitap(std::string detay);
 
 struct ZipKapat {
     void operator()(zip_t* arsiv) const { zip_discard(arsiv); }

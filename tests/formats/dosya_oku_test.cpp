@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+
+#include "formats/veri_yolu.h"
 
 namespace dengemat {
 namespace {
@@ -12,6 +15,11 @@ std::string fikstur(const std::string& ad) {
     std::ifstream dosya(std::string(DENGEMAT_FIXTURES) + "/import/" + ad, std::ios::binary);
     EXPECT_TRUE(dosya) << ad;
     return {std::istreambuf_iterator<char>(dosya), {}};
+}
+
+std::string kucuk(std::string ad) {
+    std::ranges::transform(ad, ad.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ad;
 }
 
 std::string metin(const HucreDegeri& hucre) {
@@ -73,10 +81,10 @@ TEST(DosyaOku, RefusesJunkEmptyAndUnsupportedFilesWithAReason) {
          "Dosya metin değil; CSV ya da metin dosyası "
          "beklendi / The file is not text; a CSV or text "
          "file was expected: nul.csv"},
-        {"mizan.ods", "PK\3\4",
+        {"mizan.numbers", "PK\3\4",
          "Bu dosya türü henüz okunamıyor; CSV ya da metin olarak kaydedin "
          "/ This file type cannot be read yet; save it as CSV or text: "
-         "mizan.ods"},
+         "mizan.numbers"},
     };
     for (const auto& durum : durumlar) {
         const auto sayfalar = dosyaSayfalariOku(durum.ad, durum.baytlar);
@@ -89,6 +97,25 @@ TEST(DosyaOku, ExtensionIsMatchedInAnyCase) {
     const auto sayfalar = dosyaSayfalariOku("MIZAN.TSV", "kod\tad\n100\tKasa\n");
     ASSERT_TRUE(sayfalar);
     EXPECT_EQ(metin(sayfalar->front().satirlar[1][1]), "Kasa");
+}
+
+// Workbooks go to their reader by extension, in any case; junk under a
+// workbook's name gets the workbook error, not the text reader's.
+TEST(DosyaOku, WorkbooksGoToTheirReader) {
+    for (const char* ad : {"ayni_mizan.xlsx", "ayni_mizan.ods", "AYNI_MIZAN.XLS"}) {
+        const auto sayfalar = dosyaSayfalariOku(ad, test::formatVerisi(kucuk(ad)));
+        ASSERT_TRUE(sayfalar) << ad << ": " << sayfalar.hata().metin();
+        ASSERT_EQ(sayfalar->size(), 1u) << ad;
+        EXPECT_EQ(sayfalar->front().ad, "Mizan") << ad;
+        EXPECT_EQ(metin(sayfalar->front().satirlar.at(0).at(1)), "Hesap Adı") << ad;
+    }
+    for (const char* ad : {"mizan.ods", "mizan.xls", "mizan.xlsx"}) {
+        const auto sonuc = dosyaSayfalariOku(ad, "Hesap Kodu;Hesap Adı\n100;Kasa\n");
+        ASSERT_FALSE(sonuc) << ad;
+        EXPECT_TRUE(sonuc.hata().metin().starts_with(
+            "Çalışma kitabı okunamadı / The workbook could not be read: "))
+            << sonuc.hata().metin();
+    }
 }
 
 } // namespace

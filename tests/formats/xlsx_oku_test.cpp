@@ -1,30 +1,17 @@
 // Workbooks made here with libzip, read back: the cell kinds, and archives
 // that must be refused.
-#include "base/dosya.h"
 #include "formats/xlsx_oku.h"
-#include "ortak/gecici_klasor.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <map>
+
+#include "formats/zip_yap.h"
 
 namespace dengemat {
 namespace {
 
-// Zips the parts into a file and answers its bytes.
-std::string arsiv(const std::map<std::string, std::string>& parcalar) {
-    test::GeciciKlasor klasor;
-    const std::string yol = (klasor / "k.xlsx").string();
-    int hata = 0;
-    zip_t* z = zip_open(yol.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &hata);
-    for (const auto& [ad, icerik] : parcalar) {
-        zip_source_t* s = zip_source_buffer(z, icerik.data(), icerik.size(), 0);
-        zip_file_add(z, ad.c_str(), s, ZIP_FL_OVERWRITE);
-    }
-    zip_close(z);
-    return *dosyaOku(yol);
-}
+using test::zipYap;
 
 const std::string kitap =
     R"(<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Mizan" sheetId="1" r:id="rId1"/><sheet name="Boş" sheetId="2" r:id="rId2"/></sheets></workbook>)";
@@ -51,7 +38,7 @@ std::map<std::string, std::string> iyiKitap() {
 }
 
 TEST(XlsxOku, CellKindsAndSheets) {
-    auto sayfalar = xlsxOku(arsiv(iyiKitap()));
+    auto sayfalar = xlsxOku(zipYap(iyiKitap()));
     ASSERT_TRUE(sayfalar) << sayfalar.hata().metin();
     ASSERT_EQ(sayfalar->size(), 2u);
     const Sayfa& s = (*sayfalar)[0];
@@ -79,9 +66,9 @@ TEST(XlsxOku, RefusesWhatIsNotAWorkbook) {
     const std::pair<std::string, std::string> durumlar[] = {
         {"PK\x03\x04 kırık", "Çalışma kitabı okunamadı / The workbook could not be read"},
         {"metin, zip değil", "Çalışma kitabı okunamadı / The workbook could not be read"},
-        {arsiv(eksik), "xl/workbook.xml: yok / missing"},
-        {arsiv(bozukXml), "xl/worksheets/sheet1.xml"},
-        {arsiv(genis), "Sayfada çok fazla sütun var / The sheet has too many columns"},
+        {zipYap(eksik), "xl/workbook.xml: yok / missing"},
+        {zipYap(bozukXml), "xl/worksheets/sheet1.xml"},
+        {zipYap(genis), "Sayfada çok fazla sütun var / The sheet has too many columns"},
     };
     for (const auto& [bayt, hata] : durumlar) {
         const auto sonuc = xlsxOku(bayt);
@@ -95,7 +82,7 @@ TEST(XlsxOku, EntityTricksAreNotExpandedAndBombsStop) {
     kitapB["xl/sharedStrings.xml"] =
         R"(<?xml version="1.0"?><!DOCTYPE sst [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;">]>)"
         R"(<sst><si><t>&b;</t></si><si><t>x</t></si><si><t>y</t></si></sst>)";
-    auto sonuc = xlsxOku(arsiv(kitapB));
+    auto sonuc = xlsxOku(zipYap(kitapB));
     ASSERT_TRUE(sonuc) << sonuc.hata().metin();
     const auto& ilk = std::get<std::string>((*sonuc)[0].satirlar[0][0]);
     EXPECT_LT(ilk.size(), 20u) << "no entity expansion";
@@ -103,11 +90,104 @@ TEST(XlsxOku, EntityTricksAreNotExpandedAndBombsStop) {
     // 300 MiB of zeros packs into a few hundred KiB; the reader stops at its limit.
     auto bomba = iyiKitap();
     bomba["xl/worksheets/sheet1.xml"] = std::string(300u << 20, ' ');
-    const std::string bayt = arsiv(bomba);
+    const std::string bayt = zipYap(bomba);
     EXPECT_LT(bayt.size(), 2u << 20);
     const auto patlamadi = xlsxOku(bayt);
     ASSERT_FALSE(patlamadi);
     EXPECT_NE(patlamadi.hata().metin().find("bayt/bytes"), std::string::npos);
+}
+
+// Styles 1-9: 0.00, 0, 000, [$-41F]0.00, #,##0.00, sections, 0.0#, built-in 4, a date.
+const std::string stiller =
+    R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><numFmts>)"
+    R"(<numFmt numFmtId="164" formatCode="000"/><numFmt numFmtId="165" formatCode="[$-41F]0.00"/>)"
+    R"(<numFmt numFmtId="166" formatCode="#,##0.00"/><numFmt numFmtId="167" formatCode="0.00;[Red]-0.00"/>)"
+    R"(<numFmt numFmtId="168" formatCode="0.0#"/></numFmts><cellXfs>)"
+    R"(<xf numFmtId="0"/><xf numFmtId="2"/><xf numFmtId="1"/><xf numFmtId="164"/><xf numFmtId="165"/>)"
+    R"(<xf numFmtId="166"/><xf numFmtId="167"/><xf numFmtId="168"/><xf numFmtId="4"/><xf numFmtId="14"/>)"
+    R"(</cellXfs></styleSheet>)";
+
+// Number cells under a fixed-digit format keep the text they show; amount,
+// date and General formats, and text cells, record nothing.
+TEST(XlsxOku, FixedDigitFormatsRecordTheShownText) {
+    const struct {
+        const char* hucre; // the <c> element
+        const char* gorunen;
+    } durumlar[] = {
+        {R"(<c s="1"><v>120.1</v></c>)", "120.10"},        // built-in 0.00
+        {R"(<c s="1" t="n"><v>-5</v></c>)", "-5.00"},      // sign kept
+        {R"(<c s="2"><v>120.4</v></c>)", "120"},           // built-in 0
+        {R"(<c s="3"><v>5</v></c>)", "005"},               // leading zeros
+        {R"(<c s="4"><v>120.1</v></c>)", "120.10"},        // locale tag
+        {R"(<c s="1"><v>120.25</v></c>)", nullptr},        // shows its own text
+        {R"(<c s="1" t="str"><v>120.1</v></c>)", nullptr}, // text, not a number
+        {R"(<c s="0"><v>120.1</v></c>)", nullptr},         // General
+        {R"(<c s="5"><v>1234.5</v></c>)", nullptr},        // grouping: an amount
+        {R"(<c s="6"><v>120.1</v></c>)", nullptr},         // sections and colour
+        {R"(<c s="7"><v>120.1</v></c>)", nullptr},         // optional digit
+        {R"(<c s="8"><v>120.1</v></c>)", nullptr},         // built-in #,##0.00
+        {R"(<c s="9"><v>45322</v></c>)", nullptr},         // date
+        {R"(<c s="99"><v>120.1</v></c>)", nullptr},        // no such style
+    };
+    // A blank row first: keys count the rows kept.
+    std::string veri = R"(<worksheet><sheetData><row r="1"/>)";
+    for (const auto& durum : durumlar)
+        veri += std::string("<row>") + durum.hucre + "</row>";
+    veri += "</sheetData></worksheet>";
+    auto parcalar = iyiKitap();
+    parcalar["xl/worksheets/sheet1.xml"] = veri;
+    parcalar["xl/_rels/workbook.xml.rels"] =
+        R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
+        R"(<Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="stiller/s.xml"/></Relationships>)";
+    parcalar["xl/stiller/s.xml"] = stiller;
+    const auto sayfalar = xlsxOku(zipYap(parcalar));
+    ASSERT_TRUE(sayfalar) << sayfalar.hata().metin();
+    const Sayfa& sayfa = sayfalar->front();
+    ASSERT_EQ(sayfa.satirlar.size(), std::size(durumlar));
+    for (std::size_t sira = 0; sira < std::size(durumlar); ++sira) {
+        const std::string* gorunen = sayfa.gorunenMetin(sira, 0);
+        EXPECT_EQ(gorunen != nullptr ? *gorunen : "<yok>",
+                  durumlar[sira].gorunen != nullptr ? durumlar[sira].gorunen : "<yok>")
+            << durumlar[sira].hucre;
+    }
+    EXPECT_EQ(sayfa.gorunenMetinler.size(), 5u);
+}
+
+// One long shared string referenced from every cell would be copied into
+// each: the workbook's text limit stops it before memory runs out.
+TEST(XlsxOku, SharedStringCopiesCountAgainstTheTextLimit) {
+    auto parcalar = iyiKitap();
+    parcalar["xl/sharedStrings.xml"] =
+        "<sst><si><t>" + std::string(1u << 20, 'a') + "</t></si></sst>";
+    std::string veri = "<worksheet><sheetData><row>";
+    for (int sutun = 0; sutun < 100; ++sutun)
+        veri += R"(<c t="s"><v>0</v></c>)";
+    veri += "</row></sheetData></worksheet>";
+    parcalar["xl/worksheets/sheet1.xml"] = veri;
+    const auto sonuc = xlsxOku(zipYap(parcalar));
+    ASSERT_FALSE(sonuc);
+    EXPECT_NE(sonuc.hata().metin().find("The workbook holds too much text"), std::string::npos)
+        << sonuc.hata().metin();
+}
+
+// Regression (fuzzing): a row naming column D twice, first a number under
+// "0", then a value that is not a number, kept the shown text "26235" on
+// what had become a text cell. Input, reduced:
+//   <c r="D3" s="2"><v>26235.25</v></c><c r="D4" s="2" t="n"><v>30150.M-5</v></c>
+TEST(XlsxOku, ACellWrittenTwiceKeepsOnlyItsLastShownText) {
+    auto parcalar = iyiKitap();
+    parcalar["xl/styles.xml"] = stiller;
+    parcalar["xl/worksheets/sheet1.xml"] =
+        R"(<worksheet><sheetData><row r="1"><c r="D3" s="2"><v>26235.25</v></c>)"
+        R"(<c r="D4" s="2" t="n"><v>30150.M-5</v></c><c r="E1" s="2"><v>7.4</v></c>)"
+        R"(<c r="E2"><v>7.4</v></c></row></sheetData></worksheet>)";
+    const auto sayfalar = xlsxOku(zipYap(parcalar));
+    ASSERT_TRUE(sayfalar) << sayfalar.hata().metin();
+    const Sayfa& sayfa = sayfalar->front();
+    EXPECT_EQ(sayfa.satirlar.at(0).at(3), HucreDegeri(std::string("30150.M-5")));
+    EXPECT_EQ(sayfa.satirlar.at(0).at(4), HucreDegeri(7.4));
+    EXPECT_TRUE(sayfa.gorunenMetinler.empty())
+        << "neither the text nor the General number shows a format's digits";
 }
 
 } // namespace

@@ -1,0 +1,221 @@
+// Excel 97-2003 workbooks through FreeXL 1.0, which opens files by path.
+//
+// What FreeXL does not give cannot be read here: number formats (so no shown
+// texts for gorunenMetinler; a code stored as 120.1 under "0.00" reads as
+// 120.1), and the cached results of formulas, which it skips, so a formula
+// cell reads as empty.
+#include "formats/xls_oku.h"
+
+#include <freexl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "formats/gun_sayisi.h"
+#include "formats/hucre_butcesi.h"
+#include "formats/kitap_hatalari.h"
+#include "formats/sinirlar.h"
+
+namespace dengemat {
+
+namespace {
+
+// A private file (mode 0600) in $TMPDIR or /tmp holding the bytes, removed
+// when this goes or earlier by sil(); removing it does not disturb a library
+// that already has it open.
+class GeciciDosya {
+public:
+    GeciciDosya() = default;
+    GeciciDosya(const GeciciDosya&) = delete;
+    GeciciDosya& operator=(const GeciciDosya&) = delete;
+    ~GeciciDosya() { sil(); }
+
+    // Creates the file and writes the bytes; fails with the system's reason.
+    [[nodiscard]] Durum yaz(std::string_view baytlar) {
+        const char* klasor = std::getenv("TMPDIR");
+        std::string sablon = std::string(klasor != nullptr && *klasor != '\0' ? klasor : "/tmp") +
+                             "/dengemat-xls-XXXXXX";
+        const int tanitici = ::mkstemp(sablon.data());
+        if (tanitici < 0) return geciciHatasi();
+        yol_ = std::move(sablon);
+        const TaniticiKapat kapat{tanitici};
+        while (!baytlar.empty()) {
+            const ssize_t yazilan = ::write(tanitici, baytlar.data(), baytlar.size());
+            if (yazilan < 0 && errno == EINTR) continue;
+            if (yazilan <= 0) return geciciHatasi();
+            baytlar.remove_prefix(static_cast<std::size_t>(yazilan));
+        }
+        return basarili();
+    }
+
+    [[nodiscard]] const char* yol() const { return yol_.c_str(); }
+
+    void sil() {
+        if (!yol_.empty()) ::unlink(yol_.c_str());
+        yol_.clear();
+    }
+
+private:
+    struct TaniticiKapat {
+        int tanitici;
+        ~TaniticiKapat() { ::close(tanitici); }
+    };
+
+    static Hata geciciHatasi() {
+        return Hata{"Geçici dosya yazılamadı", "Could not write a temporary file",
+                    std::strerror(errno)};
+    }
+
+    std::string yol_;
+};
+
+struct KitapKapat {
+    void operator()(const void* kitap) const { freexl_close(kitap); }
+};
+using XlsKitabi = std::unique_ptr<const void, KitapKapat>;
+
+std::string freexlHatasi(int kod) {
+    const char* neden = "";
+    switch (kod) {
+    case FREEXL_INVALID_CFBF_HEADER:
+    case FREEXL_CFBF_INVALID_SIGNATURE:
+        neden = " (xls değil / not an xls file)";
+        break;
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
+        neden = " (kitap yok / no workbook stream)";
+        break;
+    case FREEXL_INSUFFICIENT_MEMORY:
+        neden = " (bellek yetmedi / out of memory)";
+        break;
+    case FREEXL_CRAFTED_FILE:
+        neden = " (bozuk dosya / damaged file)";
+        break;
+    default:
+        break;
+    }
+    return "FreeXL " + std::to_string(kod) + neden;
+}
+
+bool parolaliMi(const void* kitap) {
+    unsigned int bilgi = 0;
+    return freexl_get_info(kitap, FREEXL_BIFF_PASSWORD, &bilgi) == FREEXL_OK &&
+           bilgi == FREEXL_BIFF_OBFUSCATED;
+}
+
+// One cell as this program holds it. FreeXL writes dates and times as text
+// in the calendar it computes from the serial, counting the spreadsheet's
+// 29 February 1900, and already shifted for a 1904-based workbook; turned
+// back with that day counted, the serial is the one the spreadsheet shows
+// in its 1900 date system.
+HucreDegeri hucreDegeri(const FreeXL_CellValue& hucre) {
+    switch (hucre.type) {
+    case FREEXL_CELL_INT:
+        return static_cast<double>(hucre.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        if (std::isfinite(hucre.value.double_value)) return hucre.value.double_value;
+        return std::monostate{};
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+        if (hucre.value.text_value == nullptr || *hucre.value.text_value == '\0')
+            return std::monostate{};
+        return std::string(hucre.value.text_value);
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME: {
+        if (hucre.value.text_value == nullptr) return std::monostate{};
+        const std::string_view metin = hucre.value.text_value;
+        const auto seri =
+            hucre.type == FREEXL_CELL_TIME ? saatGunKesri(metin) : tarihGunSayisi(metin, true);
+        if (seri) return *seri;
+        return std::string(metin);
+    }
+    default:
+        return std::monostate{};
+    }
+}
+
+Sonuc<Sayfa> sayfaOku(const void* kitap, unsigned short sira, HucreButcesi& butce) {
+    const char* ad = nullptr;
+    int kod = freexl_get_worksheet_name(kitap, sira, &ad);
+    if (kod != FREEXL_OK) return bozukKitap(freexlHatasi(kod));
+    Sayfa sayfa;
+    sayfa.ad = ad != nullptr ? ad : "";
+    kod = freexl_select_active_worksheet(kitap, sira);
+    if (kod != FREEXL_OK) return bozukKitap(sayfa.ad + ": " + freexlHatasi(kod));
+    unsigned int satirSayisi = 0;
+    unsigned short sutunSayisi = 0;
+    kod = freexl_worksheet_dimensions(kitap, &satirSayisi, &sutunSayisi);
+    if (kod != FREEXL_OK) return bozukKitap(sayfa.ad + ": " + freexlHatasi(kod));
+    if (satirSayisi > sinir::kSatirlar)
+        return Hata{"Sayfada çok fazla satır var", "The sheet has too many rows", sayfa.ad};
+    if (sutunSayisi > sinir::kSutunlar)
+        return Hata{"Sayfada çok fazla sütun var", "The sheet has too many columns", sayfa.ad};
+
+    for (unsigned int satir = 0; satir < satirSayisi; ++satir) {
+        std::vector<HucreDegeri> hucreler;
+        for (unsigned short sutun = 0; sutun < sutunSayisi; ++sutun) {
+            FreeXL_CellValue hucre{};
+            kod = freexl_get_cell_value(kitap, satir, sutun, &hucre);
+            if (kod != FREEXL_OK) return bozukKitap(sayfa.ad + ": " + freexlHatasi(kod));
+            HucreDegeri deger = hucreDegeri(hucre);
+            if (std::holds_alternative<std::monostate>(deger)) continue;
+            // Counted cell by cell: a shared string is copied into each.
+            if (const auto* metin = std::get_if<std::string>(&deger))
+                if (auto sigdi = butce.ekle(sayfa.ad, 0, metin->size()); !sigdi)
+                    return sigdi.hata();
+            hucreler.resize(static_cast<std::size_t>(sutun) + 1);
+            hucreler.back() = std::move(deger);
+        }
+        if (hucreler.empty()) continue;
+        if (auto sigdi = butce.ekle(sayfa.ad, hucreler.size(), 0); !sigdi) return sigdi.hata();
+        sayfa.satirlar.push_back(std::move(hucreler));
+    }
+    return sayfa;
+}
+
+} // namespace
+
+Sonuc<std::vector<Sayfa>> xlsOku(std::string_view baytlar) {
+    if (baytlar.size() > sinir::kDosyaBaytlari)
+        return Hata{"Dosya çok büyük", "The file is too large",
+                    std::to_string(baytlar.size()) + " > " + std::to_string(sinir::kDosyaBaytlari)};
+    GeciciDosya dosya;
+    if (auto yazildi = dosya.yaz(baytlar); !yazildi) return yazildi.hata();
+
+    const void* tanitici = nullptr;
+    const int kod = freexl_open(dosya.yol(), &tanitici);
+    // FreeXL wants its handle closed even when opening failed.
+    XlsKitabi kitap(tanitici);
+    if (kod != FREEXL_OK) {
+        // A file encrypted throughout may fail before its cells; the short
+        // reading still says whether it is locked.
+        const void* bilgiTanitici = nullptr;
+        const int bilgiKodu = freexl_open_info(dosya.yol(), &bilgiTanitici);
+        const XlsKitabi bilgi(bilgiTanitici);
+        if (bilgiKodu == FREEXL_OK && parolaliMi(bilgi.get())) return parolaliKitap();
+        return bozukKitap(freexlHatasi(kod));
+    }
+    dosya.sil();
+    if (parolaliMi(kitap.get())) return parolaliKitap();
+
+    unsigned int sayfaSayisi = 0;
+    if (const int bilgiKodu = freexl_get_info(kitap.get(), FREEXL_BIFF_SHEET_COUNT, &sayfaSayisi);
+        bilgiKodu != FREEXL_OK)
+        return bozukKitap(freexlHatasi(bilgiKodu));
+    HucreButcesi butce;
+    std::vector<Sayfa> sayfalar;
+    for (unsigned int sira = 0; sira < sayfaSayisi && sira <= 0xFFFF; ++sira) {
+        auto sayfa = sayfaOku(kitap.get(), static_cast<unsigned short>(sira), butce);
+        if (!sayfa) return sayfa.hata();
+        sayfalar.push_back(std::move(*sayfa));
+    }
+    if (sayfalar.empty()) return bozukKitap("sayfa yok / no sheet");
+    return sayfalar;
+}
+
+} // namespace dengemat

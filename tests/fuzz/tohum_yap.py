@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+# Writes the seed corpora of the fuzz targets into the given folder, from the
+# fixtures in tests/formats/veri and tests/fixtures/import: each workbook as
+# its archive and as the loose XML the targets wrap (xlsx: sheet, styles and
+# shared strings joined by 0x01 bytes; ods: content.xml), plus small
+# tables with the repeats and text runs the ods reader expands.
+import os
+import sys
+import zipfile
+
+burada = os.path.dirname(os.path.abspath(__file__))
+veri = os.path.join(burada, "..", "formats", "veri")
+metinler = os.path.join(burada, "..", "fixtures", "import")
+cikti = sys.argv[1]
+
+
+def yaz(klasor, ad, baytlar):
+    os.makedirs(os.path.join(cikti, klasor), exist_ok=True)
+    with open(os.path.join(cikti, klasor, ad), "wb") as f:
+        f.write(baytlar)
+
+
+def oku(yol):
+    with open(yol, "rb") as f:
+        return f.read()
+
+
+with zipfile.ZipFile(os.path.join(veri, "ayni_mizan.xlsx")) as z:
+    yaz("xlsx", "arsiv.xlsx", oku(os.path.join(veri, "ayni_mizan.xlsx")))
+    yaz("xlsx", "parcalar.xml", b"\x01".join(
+        z.read(ad) for ad in ("xl/worksheets/sheet1.xml", "xl/styles.xml", "xl/sharedStrings.xml")))
+
+with zipfile.ZipFile(os.path.join(veri, "ayni_mizan.ods")) as z:
+    yaz("ods", "arsiv.ods", oku(os.path.join(veri, "ayni_mizan.ods")))
+    yaz("ods", "content.xml", z.read("content.xml"))
+bas = (b'<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+       b'xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" '
+       b'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet>'
+       b'<table:table table:name="S">')
+son = b"</table:table></office:spreadsheet></office:body></office:document-content>"
+yaz("ods", "tekrar.xml", bas +
+    b'<table:table-header-rows><table:table-row table:number-rows-repeated="3">'
+    b'<table:table-cell table:number-columns-repeated="4" office:value-type="float" office:value="120.1">'
+    b'<text:p>120,10</text:p></table:table-cell><table:covered-table-cell/>'
+    b'<table:table-cell table:number-columns-repeated="16000"/></table:table-row></table:table-header-rows>'
+    b'<table:table-row table:number-rows-repeated="1048000"><table:table-cell/></table:table-row>' + son)
+yaz("ods", "metin.xml", bas +
+    b'<table:table-row><table:table-cell office:value-type="string"><text:p>a<text:s text:c="3"/>'
+    b'<text:span>b<text:a>c</text:a></text:span><text:tab/><text:line-break/></text:p><text:p>d</text:p>'
+    b'</table:table-cell><table:table-cell office:value-type="date" office:date-value="2024-01-31T18:00:00"/>'
+    b'<table:table-cell office:value-type="time" office:time-value="PT06H00M00S"/>'
+    b'<table:table-cell office:value-type="boolean" office:boolean-value="true"/></table:table-row>' + son)
+
+for ad in ("ayni_mizan_tr.csv", "ayni_mizan_1254.csv", "ayni_mizan_utf16.txt"):
+    yaz("metin", ad, oku(os.path.join(veri, ad)))
+for ad in ("mizan_tirnakli.csv", "mizan_utf16le.txt"):
+    yaz("metin", ad, oku(os.path.join(metinler, ad)))
