@@ -1,18 +1,21 @@
 // Excel 97-2003 workbooks through FreeXL 1.0, which opens files by path.
 //
-// What FreeXL does not give cannot be read here: number formats (so no shown
-// texts for gorunenMetinler; a code stored as 120.1 under "0.00" reads as
-// 120.1), and the cached results of formulas, which it skips, so a formula
-// cell reads as empty.
+// FreeXL skips formula cells, so their cached results come from our own scan
+// of the file (xls_formulleri.h) and fill the cells FreeXL left empty. What
+// FreeXL does not give otherwise cannot be read here: number formats (so no
+// shown texts for gorunenMetinler; a code stored as 120.1 under "0.00" reads
+// as 120.1).
 #include "formats/xls_oku.h"
 
 #include <freexl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,6 +23,7 @@
 #include "formats/hucre_butcesi.h"
 #include "formats/kitap_hatalari.h"
 #include "formats/sinirlar.h"
+#include "formats/xls_formulleri.h"
 
 namespace dengemat {
 
@@ -139,7 +143,18 @@ HucreDegeri hucreDegeri(const FreeXL_CellValue& hucre) {
     }
 }
 
-Sonuc<Sayfa> sayfaOku(const void* kitap, unsigned short sira, HucreButcesi& butce) {
+// Formula results of the row `satir`, as (column, value) pairs in order.
+auto satirFormulleri(const XlsFormulSayfasi* formuller, std::size_t satir) {
+    using Yineleyici = std::map<std::uint64_t, HucreDegeri>::const_iterator;
+    if (formuller == nullptr) return std::pair<Yineleyici, Yineleyici>{};
+    const auto& sonuclar = formuller->sonuclar;
+    return std::pair{sonuclar.lower_bound(Sayfa::gorunenAnahtari(satir, 0)),
+                     sonuclar.lower_bound(Sayfa::gorunenAnahtari(satir + 1, 0))};
+}
+
+// `formuller` may be null: a sheet without formula results.
+Sonuc<Sayfa> sayfaOku(const void* kitap, unsigned short sira, const XlsFormulSayfasi* formuller,
+                      HucreButcesi& butce) {
     const char* ad = nullptr;
     int kod = freexl_get_worksheet_name(kitap, sira, &ad);
     if (kod != FREEXL_OK) return bozukKitap(freexlHatasi(kod));
@@ -151,31 +166,60 @@ Sonuc<Sayfa> sayfaOku(const void* kitap, unsigned short sira, HucreButcesi& butc
     unsigned short sutunSayisi = 0;
     kod = freexl_worksheet_dimensions(kitap, &satirSayisi, &sutunSayisi);
     if (kod != FREEXL_OK) return bozukKitap(sayfa.ad + ": " + freexlHatasi(kod));
-    if (satirSayisi > sinir::kSatirlar)
+    // A formula may lie outside the dimensions FreeXL reports.
+    std::size_t sonSatir = satirSayisi;
+    if (formuller != nullptr && !formuller->sonuclar.empty())
+        sonSatir = std::max<std::size_t>(sonSatir, (formuller->sonuclar.rbegin()->first >> 32) + 1);
+    if (sonSatir > sinir::kSatirlar)
         return Hata{"Sayfada çok fazla satır var", "The sheet has too many rows", sayfa.ad};
     if (sutunSayisi > sinir::kSutunlar)
         return Hata{"Sayfada çok fazla sütun var", "The sheet has too many columns", sayfa.ad};
 
-    for (unsigned int satir = 0; satir < satirSayisi; ++satir) {
+    for (std::size_t satir = 0; satir < sonSatir; ++satir) {
         std::vector<HucreDegeri> hucreler;
-        for (unsigned short sutun = 0; sutun < sutunSayisi; ++sutun) {
+        for (unsigned short sutun = 0; satir < satirSayisi && sutun < sutunSayisi; ++sutun) {
             FreeXL_CellValue hucre{};
-            kod = freexl_get_cell_value(kitap, satir, sutun, &hucre);
+            kod = freexl_get_cell_value(kitap, static_cast<unsigned int>(satir), sutun, &hucre);
             if (kod != FREEXL_OK) return bozukKitap(sayfa.ad + ": " + freexlHatasi(kod));
             HucreDegeri deger = hucreDegeri(hucre);
             if (std::holds_alternative<std::monostate>(deger)) continue;
-            // Counted cell by cell: a shared string is copied into each.
-            if (const auto* metin = std::get_if<std::string>(&deger))
-                if (auto sigdi = butce.ekle(sayfa.ad, 0, metin->size()); !sigdi)
-                    return sigdi.hata();
             hucreler.resize(static_cast<std::size_t>(sutun) + 1);
             hucreler.back() = std::move(deger);
         }
+        // Only where FreeXL found nothing: a value it read is never replaced.
+        const auto [ilk, son] = satirFormulleri(formuller, satir);
+        for (auto formul = ilk; formul != son; ++formul) {
+            const std::size_t sutun = formul->first & 0xFFFFFFFFu;
+            if (sutun >= sinir::kSutunlar)
+                return Hata{"Sayfada çok fazla sütun var", "The sheet has too many columns",
+                            sayfa.ad};
+            if (sutun < hucreler.size() && !hucreBosMu(hucreler[sutun])) continue;
+            if (sutun >= hucreler.size()) hucreler.resize(sutun + 1);
+            hucreler[sutun] = formul->second;
+        }
         if (hucreler.empty()) continue;
+        // Counted cell by cell: a shared string is copied into each.
+        for (const HucreDegeri& deger : hucreler)
+            if (const auto* metin = std::get_if<std::string>(&deger))
+                if (auto sigdi = butce.ekle(sayfa.ad, 0, metin->size()); !sigdi)
+                    return sigdi.hata();
         if (auto sigdi = butce.ekle(sayfa.ad, hucreler.size(), 0); !sigdi) return sigdi.hata();
         sayfa.satirlar.push_back(std::move(hucreler));
     }
     return sayfa;
+}
+
+// The formula results of the sheet FreeXL names `ad`, matched by name, which
+// is unique in a workbook, so a sheet FreeXL lists or skips differently
+// cannot shift results onto another sheet.
+const XlsFormulSayfasi* formulSayfasi(const std::vector<XlsFormulSayfasi>& formuller,
+                                      std::vector<bool>& kullanilan, std::string_view ad) {
+    for (std::size_t sira = 0; sira < formuller.size(); ++sira)
+        if (!kullanilan[sira] && formuller[sira].ad == ad) {
+            kullanilan[sira] = true;
+            return &formuller[sira];
+        }
+    return nullptr;
 }
 
 } // namespace
@@ -207,13 +251,36 @@ Sonuc<std::vector<Sayfa>> xlsOku(std::string_view baytlar) {
     if (const int bilgiKodu = freexl_get_info(kitap.get(), FREEXL_BIFF_SHEET_COUNT, &sayfaSayisi);
         bilgiKodu != FREEXL_OK)
         return bozukKitap(freexlHatasi(bilgiKodu));
+    // A scan that fails refuses the file: which cells hold formulas is not
+    // known then, and a trial balance whose amounts read as empty would still
+    // look like one. FreeXL followed the same container, so this takes a
+    // damaged file, for which saving it again as xlsx is the way out.
+    const auto formuller = xlsFormulSonuclari(baytlar);
+    if (!formuller)
+        return bozukKitap("formül sonuçları okunamadı, dosyayı xlsx olarak kaydedin / formula "
+                          "results could not be read, save the file as xlsx (" +
+                          formuller.hata().detay + ")");
+    std::vector<bool> kullanilan(formuller->size(), false);
     HucreButcesi butce;
     std::vector<Sayfa> sayfalar;
     for (unsigned int sira = 0; sira < sayfaSayisi && sira <= 0xFFFF; ++sira) {
-        auto sayfa = sayfaOku(kitap.get(), static_cast<unsigned short>(sira), butce);
+        const char* ad = nullptr;
+        const int adKodu =
+            freexl_get_worksheet_name(kitap.get(), static_cast<unsigned short>(sira), &ad);
+        if (adKodu != FREEXL_OK) return bozukKitap(freexlHatasi(adKodu));
+        const XlsFormulSayfasi* sayfaFormulleri =
+            formulSayfasi(*formuller, kullanilan, ad != nullptr ? ad : "");
+        auto sayfa =
+            sayfaOku(kitap.get(), static_cast<unsigned short>(sira), sayfaFormulleri, butce);
         if (!sayfa) return sayfa.hata();
         sayfalar.push_back(std::move(*sayfa));
     }
+    // Results that found no sheet would be lost without a word.
+    for (std::size_t sira = 0; sira < formuller->size(); ++sira)
+        if (!kullanilan[sira] && !(*formuller)[sira].sonuclar.empty())
+            return bozukKitap("formül sonuçları bir sayfaya yerleşmedi / formula results matched "
+                              "no sheet: " +
+                              (*formuller)[sira].ad);
     if (sayfalar.empty()) return bozukKitap("sayfa yok / no sheet");
     return sayfalar;
 }

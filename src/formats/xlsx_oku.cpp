@@ -5,6 +5,7 @@
 #include "formats/hucre_butcesi.h"
 #include "formats/sayi_bicimi.h"
 #include "formats/sinirlar.h"
+#include "formats/xlsx_sayfa_tarama.h"
 #include "formats/zip_parca.h"
 
 #include <charconv>
@@ -26,18 +27,6 @@ std::string metinleri(const pugi::xml_node& d) {
                 if (adi(t, "t")) metin += t.text().get();
     }
     return metin;
-}
-
-// "BC12" -> column 54 (zero-based); none when there are no letters.
-std::optional<std::size_t> sutunSirasi(std::string_view ref) {
-    std::size_t sutun = 0, harf = 0;
-    for (const char c : ref) {
-        if (c < 'A' || c > 'Z') break;
-        sutun = sutun * 26 + static_cast<std::size_t>(c - 'A' + 1);
-        if (++harf > 3) return std::nullopt;
-    }
-    if (harf == 0) return std::nullopt;
-    return sutun - 1;
 }
 
 std::string hedefYolu(std::string hedef) {
@@ -115,83 +104,80 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
         }
         const auto hedef = hedefler.find(rid);
         if (hedef == hedefler.end()) continue;
-        auto belge = xmlOku(zip, hedefYolu(hedef->second), true);
-        if (!belge) return belge.hata();
+        auto xml = parcaOku(zip, hedefYolu(hedef->second));
+        if (!xml) return xml.hata();
+        if (!*xml) return bozukKitap(hedefYolu(hedef->second) + ": yok / missing");
 
         Sayfa sayfa;
         sayfa.ad = s.attribute("name").value();
-        pugi::xml_node veri;
-        for (const pugi::xml_node& c : belge->document_element().children())
-            if (adi(c, "sheetData")) veri = c;
-        for (const pugi::xml_node& satir : veri.children()) {
-            if (!adi(satir, "row")) continue;
+        std::vector<HucreDegeri> hucreler;
+        // By column: a later cell for the same column replaces the entry.
+        std::map<std::size_t, std::string> gorunenler;
+        std::size_t sonraki = 0;
+        SayfaOlaylari olaylar;
+        olaylar.satirBasi = [&]() -> Durum {
             if (sayfa.satirlar.size() >= sinir::kSatirlar)
                 return Hata{"Sayfada çok fazla satır var", "The sheet has too many rows", sayfa.ad};
-            std::vector<HucreDegeri> hucreler;
-            // By column: a later cell for the same column replaces the entry.
-            std::map<std::size_t, std::string> gorunenler;
-            std::size_t sonraki = 0;
-            for (const pugi::xml_node& c : satir.children()) {
-                if (!adi(c, "c")) continue;
-                const std::size_t sutun = sutunSirasi(c.attribute("r").value()).value_or(sonraki);
-                if (sutun >= sinir::kSutunlar)
-                    return Hata{"Sayfada çok fazla sütun var", "The sheet has too many columns",
-                                sayfa.ad};
-                sonraki = sutun + 1;
-                const std::string_view tur = c.attribute("t").value();
-                std::string v;
-                bool vVar = false;
-                for (const pugi::xml_node& alt : c.children()) {
-                    if (adi(alt, "v")) {
-                        v = alt.text().get();
-                        vVar = true;
-                    } else if (adi(alt, "is")) {
-                        v = metinleri(alt);
-                        vVar = true;
-                    }
+            hucreler.clear();
+            gorunenler.clear();
+            sonraki = 0;
+            return basarili();
+        };
+        olaylar.hucre = [&](HamHucre& c) -> Durum {
+            const std::size_t sutun = c.sutun.value_or(sonraki);
+            if (sutun >= sinir::kSutunlar)
+                return Hata{"Sayfada çok fazla sütun var", "The sheet has too many columns",
+                            sayfa.ad};
+            sonraki = sutun + 1;
+            if (!c.degerVar) return basarili();
+            const std::string_view tur = c.tur;
+            std::string& v = c.deger;
+            HucreDegeri deger;
+            std::optional<std::string> gorunen;
+            if (tur == "s") {
+                std::size_t sira = 0;
+                const auto [p, e] = std::from_chars(v.data(), v.data() + v.size(), sira);
+                if (e == std::errc() && sira < metinler.size()) deger = metinler[sira];
+            } else if (tur == "str" || tur == "inlineStr" || tur == "e") {
+                deger = std::move(v);
+            } else if (tur == "b") {
+                deger = std::string(v == "1" ? "TRUE" : "FALSE");
+            } else {
+                double sayi = 0;
+                const auto [p, e] = std::from_chars(v.data(), v.data() + v.size(), sayi);
+                if (e == std::errc() && p == v.data() + v.size() && std::isfinite(sayi)) {
+                    deger = sayi;
+                    if ((tur.empty() || tur == "n") && c.stil < bicimler.size() && bicimler[c.stil])
+                        gorunen = bicimliGorunenMetin(sayi, *bicimler[c.stil]);
+                } else if (!v.empty()) {
+                    deger = std::move(v);
                 }
-                if (!vVar) continue;
-                HucreDegeri deger;
-                std::optional<std::string> gorunen;
-                if (tur == "s") {
-                    std::size_t sira = 0;
-                    const auto [p, e] = std::from_chars(v.data(), v.data() + v.size(), sira);
-                    if (e == std::errc() && sira < metinler.size()) deger = metinler[sira];
-                } else if (tur == "str" || tur == "inlineStr" || tur == "e") {
-                    deger = v;
-                } else if (tur == "b") {
-                    deger = std::string(v == "1" ? "TRUE" : "FALSE");
-                } else {
-                    double sayi = 0;
-                    const auto [p, e] = std::from_chars(v.data(), v.data() + v.size(), sayi);
-                    if (e == std::errc() && p == v.data() + v.size() && std::isfinite(sayi)) {
-                        deger = sayi;
-                        const std::size_t stil = c.attribute("s").as_uint();
-                        if ((tur.empty() || tur == "n") && stil < bicimler.size() && bicimler[stil])
-                            gorunen = bicimliGorunenMetin(sayi, *bicimler[stil]);
-                    } else if (!v.empty()) {
-                        deger = v;
-                    }
-                }
-                if (std::holds_alternative<std::monostate>(deger)) continue;
-                // Counted cell by cell: a shared string is copied into each.
-                if (const auto* metin = std::get_if<std::string>(&deger))
-                    if (auto sigdi = butce.ekle(sayfa.ad, 0, metin->size()); !sigdi)
-                        return sigdi.hata();
-                if (hucreler.size() <= sutun) hucreler.resize(sutun + 1);
-                hucreler[sutun] = std::move(deger);
-                if (gorunen)
-                    gorunenler[sutun] = std::move(*gorunen);
-                else
-                    gorunenler.erase(sutun);
             }
-            if (hucreler.empty()) continue;
+            if (std::holds_alternative<std::monostate>(deger)) return basarili();
+            // Counted cell by cell: a shared string is copied into each.
+            if (const auto* metin = std::get_if<std::string>(&deger))
+                if (auto sigdi = butce.ekle(sayfa.ad, 0, metin->size()); !sigdi)
+                    return sigdi.hata();
+            if (hucreler.size() <= sutun) hucreler.resize(sutun + 1);
+            hucreler[sutun] = std::move(deger);
+            if (gorunen)
+                gorunenler[sutun] = std::move(*gorunen);
+            else
+                gorunenler.erase(sutun);
+            return basarili();
+        };
+        olaylar.satirSonu = [&]() -> Durum {
+            if (hucreler.empty()) return basarili();
             if (auto sigdi = butce.ekle(sayfa.ad, hucreler.size(), 0); !sigdi) return sigdi.hata();
             for (auto& [sutun, gorunen] : gorunenler)
                 sayfa.gorunenMetinler[Sayfa::gorunenAnahtari(sayfa.satirlar.size(), sutun)] =
                     std::move(gorunen);
             sayfa.satirlar.push_back(std::move(hucreler));
-        }
+            hucreler = {};
+            return basarili();
+        };
+        if (Durum d = sayfaXmlTara(**xml, olaylar); !d)
+            return d.hata().ile(hedefYolu(hedef->second) + ": " + d.hata().detay);
         sayfalar.push_back(std::move(sayfa));
     }
     if (sayfalar.empty()) return bozukKitap("sayfa yok / no sheet");

@@ -2,8 +2,9 @@
 # Writes the LibreOffice-made workbook fixtures in tests/formats/veri: one
 # small trial balance saved as xlsx, xls, ods and four text variants (Turkish
 # and English number style, windows-1254, UTF-16 "Unicode Text"), a workbook
-# of cell kinds for the xls reader, a copy of it marked as encrypted, and a
-# workbook of formula cells.
+# of cell kinds for the xls reader, a copy of it marked as encrypted, and
+# workbooks of formula cells (one in the mini stream, one whose FAT needs a
+# DIFAT sector).
 # Needs soffice (libreoffice-calc-nogui) and python3; run it again after
 # changing the data here. The files are committed, so tests never need it.
 set -euo pipefail
@@ -131,6 +132,47 @@ cat >"$is/xls_formulleri.fods" <<'XML'
 XML
 donustur "$is/xls_formulleri.fods" xls "$is"
 
+# A small trial balance whose balances are formulas: its workbook stream is
+# under 4096 bytes, so it lives in the container's mini stream.
+cat >"$is/xls_formul_kucuk.fods" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:body><office:spreadsheet><table:table table:name="Mizan">
+<table:table-row><table:table-cell office:value-type="float" office:value="100"/><table:table-cell office:value-type="float" office:value="500.25"/><table:table-cell office:value-type="float" office:value="100"/><table:table-cell table:formula="of:=[.B1]-[.C1]" office:value-type="float" office:value="0"/></table:table-row>
+<table:table-row><table:table-cell office:value-type="float" office:value="320"/><table:table-cell office:value-type="float" office:value="10"/><table:table-cell office:value-type="float" office:value="60.5"/><table:table-cell table:formula="of:=[.B2]-[.C2]" office:value-type="float" office:value="0"/></table:table-row>
+</table:table></office:spreadsheet></office:body></office:document>
+XML
+donustur "$is/xls_formul_kucuk.fods" xls "$is"
+
+# xls_formulleri.xls with its FAT moved to 110 new sectors, one more than
+# the header lists, so the last is found through a DIFAT sector. The other
+# sectors keep their numbers.
+python3 - "$is/xls_formulleri.xls" "$is/xls_difat.xls" <<'PY'
+import struct, sys
+veri = open(sys.argv[1], "rb").read()
+assert struct.unpack_from("<H", veri, 0x1E)[0] == 9, "512-byte sectors expected"
+sayi = (len(veri) - 512) // 512
+eski = [s for s in struct.unpack_from("<109I", veri, 0x4C) if s < 0xFFFFFFFA]
+fat = []
+for s in eski:
+    fat += struct.unpack_from("<128I", veri, 512 + s * 512)
+fat = fat[:sayi]
+fat += [0xFFFFFFFF] * (sayi - len(fat))
+for s in eski:
+    fat[s] = 0xFFFFFFFF
+yeni = list(range(sayi, sayi + 110))
+difat = sayi + 110
+fat += [0xFFFFFFFD] * 110 + [0xFFFFFFFC]
+fat += [0xFFFFFFFF] * (110 * 128 - len(fat))
+baslik = bytearray(veri[:512])
+struct.pack_into("<I", baslik, 0x2C, 110)
+struct.pack_into("<II", baslik, 0x44, difat, 1)
+struct.pack_into("<109I", baslik, 0x4C, *yeni[:109])
+difat_sektoru = struct.pack("<127I", yeni[109], *[0xFFFFFFFF] * 126) + struct.pack("<I", 0xFFFFFFFE)
+cikti = bytes(baslik) + veri[512:512 + sayi * 512] + struct.pack(f"<{110 * 128}I", *fat) + difat_sektoru
+open(sys.argv[2], "wb").write(cikti)
+PY
+
 # The same workbook marked as encrypted: a FILEPASS record (XOR
 # obfuscation) in place of the WRITEACCESS record, padded to its length by a
 # record nobody reads, so no offset moves.
@@ -146,5 +188,6 @@ open(sys.argv[2], "wb").write(veri)
 PY
 
 cp "$is"/ayni_mizan.{xlsx,xls,ods} "$is"/ayni_mizan_{tr,en,1254}.csv "$is"/ayni_mizan_utf16.txt \
-  "$is"/xls_turleri.xls "$is"/xls_sifreli.xls "$is"/xls_formulleri.xls "$hedef/"
+  "$is"/xls_turleri.xls "$is"/xls_sifreli.xls "$is"/xls_formulleri.xls \
+  "$is"/xls_formul_kucuk.xls "$is"/xls_difat.xls "$hedef/"
 ls -l "$hedef"

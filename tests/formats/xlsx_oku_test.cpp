@@ -77,6 +77,50 @@ TEST(XlsxOku, RefusesWhatIsNotAWorkbook) {
     }
 }
 
+// Worksheet markup as writers produce it, read without a tree: each case is
+// a worksheet part and the first row's cells it must give.
+TEST(XlsxOku, WorksheetMarkupVariants) {
+    const auto sayfa = [](const std::string& satirlar) {
+        return "<worksheet><sheetData>" + satirlar + "</sheetData></worksheet>";
+    };
+    const struct {
+        const char* ad;
+        std::string xml;
+        std::vector<HucreDegeri> beklenen;
+    } durumlar[] = {
+        {"references decoded, unknown ones kept",
+         sayfa(
+             R"(<row><c t="str"><v>A&amp;B &#304;&#x130; &lt;&gt;&quot;&apos; &x; &#0;</v></c></row>)"),
+         {std::string("A&B İİ <>\"' &x; &#0;")}},
+        {"CDATA and CR LF in an inline string, phonetic run left out",
+         sayfa("<row><c t=\"inlineStr\"><is><r><t><![CDATA[a<b]]>\r\nc</t></r>"
+               "<rPh><t>ka</t></rPh></is></c></row>"),
+         {std::string("a<b\nc")}},
+        {"prefixed names, comments and a quoted '>' in an attribute",
+         R"(<x:worksheet xmlns:x="urn:x"><x:sheetData><x:row r="1"><!-- <c><v>9</v></c> -->)"
+         R"(<x:c r="B1" foo="a>b"><x:v>7</x:v></x:c></x:row></x:sheetData></x:worksheet>)",
+         {HucreDegeri{}, 7.0}},
+        {"self-closing cells keep their place; a later <v> replaces an earlier",
+         sayfa(R"(<row><c r="A1"/><c><v>1</v><v>2</v></c></row>)"),
+         {HucreDegeri{}, 2.0}},
+        {"a DTD is skipped and its entities never expanded",
+         R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY b "bbbbbbbb">]><worksheet><sheetData>)"
+         R"(<row><c t="str"><v>&b;</v></c></row></sheetData></worksheet>)",
+         {std::string("&b;")}},
+        {"a row without </row> ends at the next row",
+         sayfa(R"(<row><c><v>3</v></c><row><c><v>4</v></c></row>)"),
+         {3.0}},
+    };
+    for (const auto& d : durumlar) {
+        auto kitapD = iyiKitap();
+        kitapD["xl/worksheets/sheet1.xml"] = d.xml;
+        const auto sonuc = xlsxOku(zipYap(kitapD));
+        ASSERT_TRUE(sonuc) << d.ad << ": " << sonuc.hata().metin();
+        ASSERT_FALSE((*sonuc)[0].satirlar.empty()) << d.ad;
+        EXPECT_EQ((*sonuc)[0].satirlar[0], d.beklenen) << d.ad;
+    }
+}
+
 TEST(XlsxOku, EntityTricksAreNotExpandedAndBombsStop) {
     auto kitapB = iyiKitap();
     kitapB["xl/sharedStrings.xml"] =
