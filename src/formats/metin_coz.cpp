@@ -10,28 +10,6 @@ namespace {
 
 constexpr char32_t kYerine = U'\uFFFD';
 
-void utf8Ekle(std::string& hedef, char32_t nokta) {
-    if (nokta > 0x10FFFF || (nokta >= 0xD800 && nokta <= 0xDFFF)) nokta = kYerine;
-    const auto bayt = [](char32_t deger) {
-        return static_cast<char>(static_cast<unsigned char>(deger));
-    };
-    if (nokta < 0x80) {
-        hedef.push_back(bayt(nokta));
-    } else if (nokta < 0x800) {
-        hedef.push_back(bayt(0xC0 | (nokta >> 6)));
-        hedef.push_back(bayt(0x80 | (nokta & 0x3F)));
-    } else if (nokta < 0x10000) {
-        hedef.push_back(bayt(0xE0 | (nokta >> 12)));
-        hedef.push_back(bayt(0x80 | ((nokta >> 6) & 0x3F)));
-        hedef.push_back(bayt(0x80 | (nokta & 0x3F)));
-    } else {
-        hedef.push_back(bayt(0xF0 | (nokta >> 18)));
-        hedef.push_back(bayt(0x80 | ((nokta >> 12) & 0x3F)));
-        hedef.push_back(bayt(0x80 | ((nokta >> 6) & 0x3F)));
-        hedef.push_back(bayt(0x80 | (nokta & 0x3F)));
-    }
-}
-
 std::string utf16Coz(std::string_view baytlar, bool kucukSonlu) {
     std::string metin;
     metin.reserve(baytlar.size());
@@ -87,6 +65,28 @@ char32_t cp1254(unsigned char bayt) {
 }
 
 } // namespace
+
+void utf8Ekle(std::string& hedef, char32_t nokta) {
+    if (nokta > 0x10FFFF || (nokta >= 0xD800 && nokta <= 0xDFFF)) nokta = kYerine;
+    const auto bayt = [](char32_t deger) {
+        return static_cast<char>(static_cast<unsigned char>(deger));
+    };
+    if (nokta < 0x80) {
+        hedef.push_back(bayt(nokta));
+    } else if (nokta < 0x800) {
+        hedef.push_back(bayt(0xC0 | (nokta >> 6)));
+        hedef.push_back(bayt(0x80 | (nokta & 0x3F)));
+    } else if (nokta < 0x10000) {
+        hedef.push_back(bayt(0xE0 | (nokta >> 12)));
+        hedef.push_back(bayt(0x80 | ((nokta >> 6) & 0x3F)));
+        hedef.push_back(bayt(0x80 | (nokta & 0x3F)));
+    } else {
+        hedef.push_back(bayt(0xF0 | (nokta >> 18)));
+        hedef.push_back(bayt(0x80 | ((nokta >> 12) & 0x3F)));
+        hedef.push_back(bayt(0x80 | ((nokta >> 6) & 0x3F)));
+        hedef.push_back(bayt(0x80 | (nokta & 0x3F)));
+    }
+}
 
 bool gecerliUtf8Mi(std::string_view baytlar) {
     std::size_t konum = 0;

@@ -16,6 +16,10 @@ namespace dengemat {
 // Never fails: every byte sequence is some text.
 [[nodiscard]] std::string metinCoz(std::string_view baytlar);
 
+// Appends a code point as UTF-8; a surrogate or anything past U+10FFFF
+// becomes U+FFFD.
+void utf8Ekle(std::string& hedef, char32_t nokta);
+
 // True when the bytes are strictly valid UTF-8 (no overlong forms, no
 // surrogates, nothing past U+10FFFF, no cut-off sequence).
 [[nodiscard]] bool gecerliUtf8Mi(std::string_view baytlar);

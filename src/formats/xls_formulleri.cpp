@@ -14,6 +14,7 @@
 #include "formats/cfb_akis.h"
 #include "formats/hucre_butcesi.h"
 #include "formats/kitap_hatalari.h"
+#include "formats/metin_coz.h"
 
 namespace dengemat {
 
@@ -54,25 +55,6 @@ Sonuc<Kayit> kayitAl(std::string_view akis, std::size_t& yer) {
     const Kayit kayit{tur, akis.substr(yer + 4, uzunluk)};
     yer += 4 + uzunluk;
     return kayit;
-}
-
-void utf8Ekle(std::string& cikti, char32_t c) {
-    const auto bayt = [&cikti](char32_t deger) { cikti.push_back(static_cast<char>(deger)); };
-    if (c < 0x80) {
-        bayt(c);
-    } else if (c < 0x800) {
-        bayt(0xC0 | c >> 6);
-        bayt(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        bayt(0xE0 | c >> 12);
-        bayt(0x80 | (c >> 6 & 0x3F));
-        bayt(0x80 | (c & 0x3F));
-    } else {
-        bayt(0xF0 | c >> 18);
-        bayt(0x80 | (c >> 12 & 0x3F));
-        bayt(0x80 | (c >> 6 & 0x3F));
-        bayt(0x80 | (c & 0x3F));
-    }
 }
 
 // UTF-16 code units to UTF-8; a lone surrogate becomes U+FFFD.

@@ -4,28 +4,11 @@
 #include <cstring>
 
 #include "formats/kitap_hatalari.h"
+#include "formats/metin_coz.h"
 
 namespace dengemat {
 
 namespace {
-
-void utf8Ekle(std::string& hedef, char32_t k) {
-    if (k < 0x80) {
-        hedef.push_back(static_cast<char>(k));
-    } else if (k < 0x800) {
-        hedef.push_back(static_cast<char>(0xC0 | (k >> 6)));
-        hedef.push_back(static_cast<char>(0x80 | (k & 0x3F)));
-    } else if (k < 0x10000) {
-        hedef.push_back(static_cast<char>(0xE0 | (k >> 12)));
-        hedef.push_back(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
-        hedef.push_back(static_cast<char>(0x80 | (k & 0x3F)));
-    } else {
-        hedef.push_back(static_cast<char>(0xF0 | (k >> 18)));
-        hedef.push_back(static_cast<char>(0x80 | ((k >> 12) & 0x3F)));
-        hedef.push_back(static_cast<char>(0x80 | ((k >> 6) & 0x3F)));
-        hedef.push_back(static_cast<char>(0x80 | (k & 0x3F)));
-    }
-}
 
 // The character a reference names, or none for anything else (left as written).
 std::optional<char32_t> referans(std::string_view ad) {
