@@ -1,28 +1,16 @@
 // Company files from the screens: save asks for a place, a locked save needs
 // a strong password, and opening a locked file asks for it again after a
 // wrong try.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import { bekle, programiBaslat, tarayiciAc } from "./ortak.mjs";
+import { bekle, ortamKur, sayfaAc } from "./ortak.mjs";
 
-let program;
-let tarayici;
-before(async () => {
-  program = await programiBaslat();
-  tarayici = await tarayiciAc();
-});
-after(async () => {
-  await tarayici?.close();
-  await program?.kapat();
-});
+const ortam = ortamKur();
 
 test("save, lock and reopen a company file", async () => {
-  const sayfa = await tarayici.newPage({ viewport: { width: 1440, height: 900 } });
-  const hatalar = [];
-  sayfa.on("pageerror", (e) => hatalar.push(e.message));
-  await sayfa.goto(program.adres);
+  const { sayfa, hatalar } = await sayfaAc(ortam);
   await sayfa.getByTestId("ornek-yukle").click();
   await sayfa.getByTestId("ekran-donemler").waitFor();
 
@@ -30,8 +18,8 @@ test("save, lock and reopen a company file", async () => {
   await sayfa.keyboard.press("Control+s");
   const girdi = sayfa.getByTestId("metin-girdi");
   await girdi.waitFor();
-  assert.equal(await girdi.inputValue(), join(program.klasor, "Belgeler", "Firmam.dengemat"));
-  const yol = join(program.klasor, "dosyalar", "Firmam.dengemat");
+  assert.equal(await girdi.inputValue(), join(ortam.program.klasor, "Belgeler", "Firmam.dengemat"));
+  const yol = join(ortam.program.klasor, "dosyalar", "Firmam.dengemat");
   await girdi.fill(yol);
   await girdi.press("Enter");
   await bekle(async () => (await sayfa.getByTestId("bildirim").textContent())?.startsWith("Kaydedildi: "));

@@ -1,36 +1,26 @@
 // The workspace shell against the real program: first start, sample data,
 // language, renaming, a restart, and the menu keys.
-import { after, before, test } from "node:test";
+import { before, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { bekle, programiBaslat, tarayiciAc } from "./ortak.mjs";
+import { bekle, programiBaslat, ortamKur, sayfaAc } from "./ortak.mjs";
 
-let program;
-let tarayici;
 const ekranGoruntuleri = join(tmpdir(), "dengemat-ekranlar");
-before(async () => {
-  program = await programiBaslat();
-  tarayici = await tarayiciAc();
+const ortam = ortamKur();
+before(() => {
   mkdirSync(ekranGoruntuleri, { recursive: true });
 });
-after(async () => {
-  await tarayici?.close();
-  await program?.kapat();
-});
 
-async function sayfaAc(adres) {
-  const sayfa = await tarayici.newPage({ viewport: { width: 1440, height: 900 } });
-  const hatalar = [];
-  sayfa.on("pageerror", (e) => hatalar.push(e.message));
-  await sayfa.goto(adres);
-  await sayfa.getByTestId("menu").waitFor();
-  return { sayfa, hatalar };
+async function kabukAc() {
+  const acilan = await sayfaAc(ortam);
+  await acilan.sayfa.getByTestId("menu").waitFor();
+  return acilan;
 }
 
 test("first start, sample data, language and renaming survive a restart", async () => {
-  let { sayfa, hatalar } = await sayfaAc(program.adres);
+  let { sayfa, hatalar } = await kabukAc();
   assert.equal(await sayfa.getByTestId("firma-secici").locator("option:checked").textContent(), "Firmam");
   await sayfa.getByTestId("ekran-pano").waitFor();
   assert.equal(await sayfa.getByTestId("pano-donem-sayisi").textContent(), "0");
@@ -56,9 +46,9 @@ test("first start, sample data, language and renaming survive a restart", async 
 
   // Restart on the same data folder.
   await sayfa.close();
-  await program.kapat(true);
-  program = await programiBaslat(program.klasor);
-  ({ sayfa, hatalar } = await sayfaAc(program.adres));
+  await ortam.program.kapat(true);
+  ortam.program = await programiBaslat(ortam.program.klasor);
+  ({ sayfa, hatalar } = await kabukAc());
   await bekle(async () => (await sayfa.getByTestId("menu-donemler").textContent())?.includes("Periods"));
   await sayfa.getByTestId("menu-donemler").click();
   await bekle(async () => (await sayfa.locator("[data-testid^=donem-adi-]").first().inputValue()) === "Yıl sonu 2025");
@@ -68,7 +58,7 @@ test("first start, sample data, language and renaming survive a restart", async 
 });
 
 test("the menu moves with the arrow keys and folds its groups", async () => {
-  const { sayfa } = await sayfaAc(program.adres);
+  const { sayfa } = await kabukAc();
   await sayfa.getByTestId("menu-pano").focus();
   await sayfa.keyboard.press("ArrowDown");
   assert.equal(await sayfa.evaluate(() => document.activeElement?.getAttribute("data-testid")), "menu-veri");

@@ -4,6 +4,7 @@ import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
 export const program =
@@ -74,4 +75,29 @@ export async function bekle(kosul, ms = 15000) {
     if (Date.now() > son) throw new Error("condition not met in time");
     await new Promise((coz) => setTimeout(coz, 50));
   }
+}
+
+// The program and a browser for one test file: started before its tests,
+// stopped after them. A test may put a restarted program in `program`; the
+// one there at the end is stopped.
+export function ortamKur() {
+  const ortam = { program: null, tarayici: null };
+  before(async () => {
+    ortam.program = await programiBaslat();
+    ortam.tarayici = await tarayiciAc();
+  });
+  after(async () => {
+    await ortam.tarayici?.close();
+    await ortam.program?.kapat();
+  });
+  return ortam;
+}
+
+// A 1440×900 page on the program, collecting the script errors it raises.
+export async function sayfaAc(ortam) {
+  const sayfa = await ortam.tarayici.newPage({ viewport: { width: 1440, height: 900 } });
+  const hatalar = [];
+  sayfa.on("pageerror", (e) => hatalar.push(e.message));
+  await sayfa.goto(ortam.program.adres);
+  return { sayfa, hatalar };
 }

@@ -1,25 +1,16 @@
 // The first page shows the version the engine reports, through a command.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { programiBaslat, tarayiciAc } from "./ortak.mjs";
+import { ortamKur } from "./ortak.mjs";
 
-let program;
-let tarayici;
-before(async () => {
-  program = await programiBaslat();
-  tarayici = await tarayiciAc();
-});
-after(async () => {
-  await tarayici?.close();
-  await program?.kapat();
-});
+const ortam = ortamKur();
 
 test("the page shows the program's name and version", async () => {
-  const sayfa = await tarayici.newPage();
+  const sayfa = await ortam.tarayici.newPage();
   const hatalar = [];
   sayfa.on("pageerror", (e) => hatalar.push(e.message));
   sayfa.on("console", (m) => m.type() === "error" && hatalar.push(m.text()));
-  await sayfa.goto(program.adres);
+  await sayfa.goto(ortam.program.adres);
   await sayfa.getByTestId("surum").waitFor();
   assert.equal(await sayfa.getByTestId("urun-adi").textContent(), "Dengemat");
   assert.equal(await sayfa.getByTestId("surum").textContent(), "Sürüm 1.0.6");
@@ -31,8 +22,8 @@ test("the page shows the program's name and version", async () => {
 });
 
 test("a page without the session key is refused by the engine", async () => {
-  const sayfa = await tarayici.newPage();
-  await sayfa.goto(program.adres.split("#")[0]);
+  const sayfa = await ortam.tarayici.newPage();
+  await sayfa.goto(ortam.program.adres.split("#")[0]);
   const uyari = sayfa.getByTestId("hata");
   await uyari.waitFor();
   assert.match(await uyari.textContent(), /oturum anahtarı yok ya da yanlış/);

@@ -1,31 +1,21 @@
 // The statement screens on the sample data: the balance sheet balances, a
 // group opens to its sub-accounts, the income statement's tabs switch with
 // Ctrl+Tab, and the comparison shows both periods.
-import { after, before, test } from "node:test";
+import { before, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { bekle, programiBaslat, tarayiciAc } from "./ortak.mjs";
+import { bekle, ortamKur, sayfaAc } from "./ortak.mjs";
 
-let program;
-let tarayici;
 const ekranGoruntuleri = join(tmpdir(), "dengemat-ekranlar");
-before(async () => {
-  program = await programiBaslat();
-  tarayici = await tarayiciAc();
+const ortam = ortamKur();
+before(() => {
   mkdirSync(ekranGoruntuleri, { recursive: true });
-});
-after(async () => {
-  await tarayici?.close();
-  await program?.kapat();
 });
 
 test("statements of the sample data", async () => {
-  const sayfa = await tarayici.newPage({ viewport: { width: 1440, height: 900 } });
-  const hatalar = [];
-  sayfa.on("pageerror", (e) => hatalar.push(e.message));
-  await sayfa.goto(program.adres);
+  const { sayfa, hatalar } = await sayfaAc(ortam);
   assert.equal(await sayfa.getByTestId("menu-bilanco").isDisabled(), true, "no period yet");
   await sayfa.getByTestId("ornek-yukle").click();
   await bekle(async () => !(await sayfa.getByTestId("menu-bilanco").isDisabled()));

@@ -1,21 +1,12 @@
 // Loading a trial balance from a CSV file through the import screen, and the
 // question before a period of the same name is replaced.
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { bekle, programiBaslat, tarayiciAc } from "./ortak.mjs";
+import { bekle, ortamKur, sayfaAc } from "./ortak.mjs";
 
-let program;
-let tarayici;
-before(async () => {
-  program = await programiBaslat();
-  tarayici = await tarayiciAc();
-});
-after(async () => {
-  await tarayici?.close();
-  await program?.kapat();
-});
+const ortam = ortamKur();
 
 const mizan = [
   "Hesap Kodu;Hesap Adı;Borç;Alacak",
@@ -33,12 +24,9 @@ async function dosyaYukle(sayfa, yol) {
 }
 
 test("a CSV trial balance becomes a period", async () => {
-  const yol = join(program.klasor, "mizan_2026_03.csv");
+  const yol = join(ortam.program.klasor, "mizan_2026_03.csv");
   writeFileSync(yol, mizan);
-  const sayfa = await tarayici.newPage({ viewport: { width: 1440, height: 900 } });
-  const hatalar = [];
-  sayfa.on("pageerror", (e) => hatalar.push(e.message));
-  await sayfa.goto(program.adres);
+  const { sayfa, hatalar } = await sayfaAc(ortam);
   await sayfa.getByTestId("menu-veri").click();
   await dosyaYukle(sayfa, yol);
   assert.equal(await sayfa.locator("[data-testid=onizleme] tbody tr").count(), 4);
@@ -82,14 +70,11 @@ test("a CSV trial balance becomes a period", async () => {
 // file with the same header is read with them.
 test("a corrected mapping is remembered for the next file", async () => {
   const basliklar = "Kod;Açıklama;Tutar1;Tutar2";
-  const ilk = join(program.klasor, "ocak.csv");
-  const ikinci = join(program.klasor, "subat.csv");
+  const ilk = join(ortam.program.klasor, "ocak.csv");
+  const ikinci = join(ortam.program.klasor, "subat.csv");
   writeFileSync(ilk, [basliklar, "100;Kasa;1.000,00;0", "500;Sermaye;0;1.000,00"].join("\n"));
   writeFileSync(ikinci, [basliklar, "102;Bankalar;2.500,00;0", "500;Sermaye;0;2.500,00"].join("\n"));
-  const sayfa = await tarayici.newPage({ viewport: { width: 1440, height: 900 } });
-  const hatalar = [];
-  sayfa.on("pageerror", (e) => hatalar.push(e.message));
-  await sayfa.goto(program.adres);
+  const { sayfa, hatalar } = await sayfaAc(ortam);
   await sayfa.getByTestId("menu-veri").click();
   await dosyaYukle(sayfa, ilk);
   assert.match(await sayfa.getByTestId("baslik-rozeti").textContent(), /Başlık 1\. satırda/);
@@ -115,10 +100,9 @@ test("a corrected mapping is remembered for the next file", async () => {
 });
 
 test("an unreadable file is reported and nothing changes", async () => {
-  const yol = join(program.klasor, "bozuk.xlsx");
+  const yol = join(ortam.program.klasor, "bozuk.xlsx");
   writeFileSync(yol, "PK\x03\x04 yarım kalmış");
-  const sayfa = await tarayici.newPage({ viewport: { width: 1440, height: 900 } });
-  await sayfa.goto(program.adres);
+  const { sayfa } = await sayfaAc(ortam);
   await sayfa.getByTestId("menu-veri").click();
   const secici = sayfa.waitForEvent("filechooser");
   await sayfa.getByTestId("dosya-sec").click();
