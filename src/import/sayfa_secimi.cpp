@@ -8,6 +8,18 @@
 
 namespace dengemat {
 
+MotorEslemesi motorEslemesi(const MotorSonucu& motor, std::span<const HucreSatiri> satirlar) {
+    MotorEslemesi sonuc{motor.esleme, motor.eksik};
+    if (motor.baslikSatiri >= 0 || motor.kayitli) return sonuc;
+    // Without a header every amount column scores alike in the engine, so it
+    // cannot tell debit from credit; the guess goes by column order and so
+    // wins ties.
+    Esleme tahmin = icerikTahmini(satirlar);
+    if (!tahmin.empty() && tahmin.size() >= sonuc.esleme.size())
+        sonuc = {std::move(tahmin), {}, true};
+    return sonuc;
+}
+
 std::optional<SayfaSecimi> sayfaSec(std::span<const Sayfa> sayfalar,
                                     std::optional<std::string_view> secilen,
                                     std::span<const KayitliEsleme> kayitlilar) {
@@ -20,16 +32,10 @@ std::optional<SayfaSecimi> sayfaSec(std::span<const Sayfa> sayfalar,
         SayfaSecimi secim;
         secim.sayfa = sira;
         secim.motor = genelEslemeMotoru(satirlar, mizanSemasi(), kayitlilar);
-        secim.esleme = secim.motor.esleme;
-        secim.eksik = secim.motor.eksik;
-        if (secim.motor.baslikSatiri < 0 && !secim.motor.kayitli) {
-            Esleme tahmin = icerikTahmini(satirlar);
-            if (!tahmin.empty() && tahmin.size() >= secim.esleme.size()) {
-                secim.esleme = std::move(tahmin);
-                secim.eksik.clear();
-                secim.icerikten = true;
-            }
-        }
+        MotorEslemesi esleme = motorEslemesi(secim.motor, satirlar);
+        secim.esleme = std::move(esleme.esleme);
+        secim.eksik = std::move(esleme.eksik);
+        secim.icerikten = esleme.icerikten;
         secim.puan = static_cast<double>(secim.esleme.size()) +
                      (secim.motor.baslikSatiri >= 0 ? 3 : 0) + (secim.motor.kayitli ? 5 : 0) -
                      3 * static_cast<double>(secim.eksik.size()) +

@@ -11,6 +11,17 @@
 
 namespace dengemat {
 
+// The mapping a sheet is read with before any layout: the engine's, or for a
+// headerless sheet without a saved mapping the content guess when it maps at
+// least as many fields (nothing is then missing).
+struct MotorEslemesi {
+    Esleme esleme;
+    std::vector<IkiDilliMetin> eksik;
+    bool icerikten = false; // the content guess was taken
+};
+[[nodiscard]] MotorEslemesi motorEslemesi(const MotorSonucu& motor,
+                                          std::span<const HucreSatiri> satirlar);
+
 struct SayfaSecimi {
     std::size_t sayfa = 0; // index into the sheets given
     MotorSonucu motor;
