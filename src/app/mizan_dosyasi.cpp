@@ -13,18 +13,6 @@
 
 namespace dengemat {
 
-namespace {
-
-// The month before the current one, at least 1 (January stays January).
-YilAy varsayilanYilAy() {
-    const auto bugun = std::chrono::year_month_day(
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
-    const int ay = static_cast<int>(static_cast<unsigned>(bugun.month()));
-    return {static_cast<int>(bugun.year()), ay > 1 ? ay - 1 : 1};
-}
-
-} // namespace
-
 Sonuc<std::string> baytlariOku(const std::string& yol) {
     const Hata okunamadi{"Dosya okunamadı", "Could not read the file", {}};
     std::error_code hataKodu;
@@ -51,7 +39,8 @@ Donem okumadanDonem(const SayfaOkumasi& okuma, const std::string& kaynak) {
         for (std::uint8_t& bayt : baytlar)
             bayt = static_cast<std::uint8_t>(rastgele() & 0xFF);
     };
-    const YilAy yilAy = okuma.dosyaDonemi.value_or(varsayilanYilAy());
+    const YilAy yilAy =
+        okuma.dosyaDonemi.value_or(varsayilanDonem(std::chrono::system_clock::now()));
     Donem donem;
     donem.id = yeniKimlik(doldur);
     donem.bitis = ayinSonGunu(yilAy.yil, yilAy.ay);

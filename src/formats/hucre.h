@@ -34,6 +34,14 @@ struct Sayfa {
         return static_cast<std::uint64_t>(satir) << 32 | static_cast<std::uint64_t>(sutun);
     }
 
+    // Cells in the widest row.
+    [[nodiscard]] std::size_t genislik() const {
+        std::size_t en = 0;
+        for (const auto& satir : satirlar)
+            en = satir.size() > en ? satir.size() : en;
+        return en;
+    }
+
     bool operator==(const Sayfa&) const = default;
 };
 

@@ -79,4 +79,10 @@ std::optional<YilAy> dosyaAdindanDonem(std::string_view dosyaAdi) {
     return YilAy{yil, 12};
 }
 
+YilAy varsayilanDonem(std::chrono::system_clock::time_point simdi) {
+    const auto bugun = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(simdi));
+    const int ay = static_cast<int>(static_cast<unsigned>(bugun.month()));
+    return {static_cast<int>(bugun.year()), ay > 1 ? ay - 1 : 1};
+}
+
 } // namespace dengemat

@@ -1,6 +1,7 @@
 // The period a file name points at: "mizan_2025_06.xlsx" is June 2025.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -18,5 +19,9 @@ struct YilAy {
 // order, else a number 1-12 right after the year or right before it with at
 // most two non-digits between, else 12.
 [[nodiscard]] std::optional<YilAy> dosyaAdindanDonem(std::string_view dosyaAdi);
+
+// Where the period settings start: this year (UTC), the month before this
+// one, at least 1 (in January: January).
+[[nodiscard]] YilAy varsayilanDonem(std::chrono::system_clock::time_point simdi);
 
 } // namespace dengemat

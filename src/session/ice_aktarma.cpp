@@ -5,20 +5,18 @@
 #include "import/desenler.h"
 #include "import/mizan_semasi.h"
 #include "import/okuma_json.h"
-#include "import/yapistirma.h"
 #include "import/sayfa_okuma.h"
+#include "import/yapistirma.h"
 #include "session/ice_aktarma_gorunumu.h"
 #include "session/oturum.h"
 #include "workspace/cozum.h"
-#include "workspace/donem_kurallari.h"
 #include "workspace/dil.h"
+#include "workspace/donem_kurallari.h"
 #include "workspace/kayitlar_json.h"
 #include "workspace/tarih.h"
 #include "workspace/unicode.h"
 
 #include <algorithm>
-#include <array>
-#include <ctime>
 
 namespace dengemat {
 using nlohmann::json;
@@ -26,16 +24,7 @@ using nlohmann::json;
 namespace {
 
 json iki(const IkiDilliMetin& m) {
-    return {{"tr", m.tr}, {"en", m.en}};
-}
-
-// The month before the current one (UTC), at least 1: in January the
-// settings start at January of this year.
-YilAy gecenAy(std::chrono::system_clock::time_point simdi) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(simdi);
-    std::tm bugun{};
-    gmtime_r(&t, &bugun);
-    return {bugun.tm_year + 1900, std::max(1, bugun.tm_mon)}; // tm_mon is 0-based: last month
+    return ikiDilliMetinJsona(m);
 }
 
 // Period settings: a cumulative year to date ending in that month.
@@ -52,11 +41,12 @@ constexpr const char* kEslemelerAnahtari = "eslemeler";
 
 } // namespace
 
-Sonuc<json> Oturum::mizanIzgara(MizanIzgarasi izgara, const std::optional<IzgaraYapistirmasi>& yapistir) {
+Sonuc<json> Oturum::mizanIzgara(MizanIzgarasi izgara,
+                                const std::optional<IzgaraYapistirmasi>& yapistir) {
     json cevap = json::object();
     if (yapistir) {
-        auto yeni = izgarayaYapistir(std::move(izgara), yapistir->metin, yapistir->satir,
-                                     yapistir->sutun);
+        auto yeni =
+            izgarayaYapistir(std::move(izgara), yapistir->metin, yapistir->satir, yapistir->sutun);
         if (!yeni) return yeni.hata();
         izgara = std::move(*yeni);
         json satirlar = json::array();
@@ -98,7 +88,7 @@ json Oturum::dosyaOkumasiCevabi() const {
 
 json Oturum::mizanDurumu() const {
     const std::scoped_lock kilit(kilit_);
-    return {{"varsayilan", donemOnerisi(gecenAy(baglam_.saat()))},
+    return {{"varsayilan", donemOnerisi(varsayilanDonem(baglam_.saat()))},
             {"dosya", dosyaOkumasi_ ? dosyaOkumasiCevabi() : json(nullptr)},
             {"kayitliEslemeSayisi", kayitliEslemeler().size()}};
 }
@@ -115,8 +105,8 @@ Sonuc<json> Oturum::mizanOku(const std::string& dosyaAdi, std::string_view bayt,
         if (sayfaAdi) return Hata{"Sayfa bulunamadı", "Sheet not found", *sayfaAdi};
         return okunamadi.ile(Hata{"dosyada sayfa yok", "the file has no sheet", dosyaAdi}.metin());
     }
-    dosyaOkumasi_ = DosyaOkumasi{dosyaAdi, std::move(*sayfalar), onizleme->sayfa,
-                                 std::move(onizleme->okuma), {}};
+    dosyaOkumasi_ = DosyaOkumasi{
+        dosyaAdi, std::move(*sayfalar), onizleme->sayfa, std::move(onizleme->okuma), {}};
     return dosyaOkumasiCevabi();
 }
 
@@ -124,8 +114,8 @@ Sonuc<json> Oturum::mizanSayfaSec(const std::string& sayfaAdi) {
     const std::scoped_lock kilit(kilit_);
     if (!dosyaOkumasi_) return Hata{"okunan dosya yok", "no file has been read", ""};
     const std::vector<KayitliEsleme> kayitlilar = kayitliEslemeler();
-    auto onizleme = onizlemeHazirla(dosyaOkumasi_->sayfalar, sayfaAdi, dosyaOkumasi_->dosyaAdi,
-                                    kayitlilar);
+    auto onizleme =
+        onizlemeHazirla(dosyaOkumasi_->sayfalar, sayfaAdi, dosyaOkumasi_->dosyaAdi, kayitlilar);
     if (!onizleme) return Hata{"Sayfa bulunamadı", "Sheet not found", sayfaAdi};
     dosyaOkumasi_->sayfa = onizleme->sayfa;
     dosyaOkumasi_->okuma = std::move(onizleme->okuma);
@@ -142,10 +132,7 @@ Sonuc<json> Oturum::mizanEslemeDegistir(const std::string& alan,
                      [&](const AlanTanimi& a) { return a.id == alan; }))
         return Hata{"bilinmeyen alan", "unknown field", alan};
     DosyaOkumasi& d = *dosyaOkumasi_;
-    std::size_t genislik = 0;
-    for (const HucreSatiri& satir : d.gosterilen().satirlar)
-        genislik = std::max(genislik, satir.size());
-    if (sutun && *sutun >= genislik)
+    if (sutun && *sutun >= d.gosterilen().genislik())
         return Hata{"dosyada böyle bir sütun yok", "the file has no such column",
                     std::to_string(*sutun)};
     Esleme esleme = d.okuma.esleme;

@@ -34,13 +34,6 @@ std::string gorunenHucre(const Sayfa& sayfa, std::size_t satir, std::size_t sutu
     return hucreMetni(hucreler[sutun]);
 }
 
-std::size_t sutunSayisi(const Sayfa& sayfa) {
-    std::size_t genislik = 0;
-    for (const HucreSatiri& satir : sayfa.satirlar)
-        genislik = std::max(genislik, satir.size());
-    return genislik;
-}
-
 std::string baslikMetni(const Sayfa& sayfa, int baslikSatiri, std::size_t sutun) {
     if (baslikSatiri < 0 || static_cast<std::size_t>(baslikSatiri) >= sayfa.satirlar.size())
         return {};
@@ -66,7 +59,8 @@ AlanOnerisi alanNedeni(const DosyaOkumasi& d, const std::string& alan) {
     if (t.duzen != nullptr && duzende != t.programEslemesi.end() &&
         duzende->second == sutun->second) {
         oneri.guven = t.guven;
-        oneri.neden = {"Sütun düzeninden: " + t.duzen->ad.tr, "From the column layout: " + t.duzen->ad.en};
+        oneri.neden = {"Sütun düzeninden: " + t.duzen->ad.tr,
+                       "From the column layout: " + t.duzen->ad.en};
         return oneri;
     }
     oneri.guven = 0.6;
@@ -77,20 +71,25 @@ AlanOnerisi alanNedeni(const DosyaOkumasi& d, const std::string& alan) {
 json tespitPaneli(const DosyaOkumasi& d) {
     const KaynakTespiti& t = d.okuma.tespit;
     const bool kayitli = d.kayitliKullaniliyor();
-    const bool programdan = !kayitli && d.okuma.esleme == t.programEslemesi && !t.programEslemesi.empty();
+    const bool programdan =
+        !kayitli && d.okuma.esleme == t.programEslemesi && !t.programEslemesi.empty();
     const IkiDilliMetin uygulanan =
         kayitli      ? IkiDilliMetin{"Kayıtlı eşleme (sizin)", "Saved mapping (yours)"}
         : programdan ? IkiDilliMetin{"Program imzasından", "From the program signature"}
                      : IkiDilliMetin{"Genel eşleme motorundan", "From the generic engine"};
     json uyusma = nullptr;
     if (t.uyusma == "tam")
-        uyusma = iki({"Genel eşleme motoruyla birebir aynı", "Identical to the generic mapping engine"});
+        uyusma =
+            iki({"Genel eşleme motoruyla birebir aynı", "Identical to the generic mapping engine"});
     else if (t.uyusma == "kismi")
-        uyusma = iki({"Genel eşleme motoruyla kısmen aynı", "Partly matches the generic mapping engine"});
+        uyusma = iki(
+            {"Genel eşleme motoruyla kısmen aynı", "Partly matches the generic mapping engine"});
     else if (t.uyusma == "celiski")
-        uyusma = iki({"Genel eşleme motoruyla çelişiyor", "Conflicts with the generic mapping engine"});
+        uyusma =
+            iki({"Genel eşleme motoruyla çelişiyor", "Conflicts with the generic mapping engine"});
     else if (t.uyusma == "genel-yok")
-        uyusma = iki({"Genel eşleme motoru sütun bulamadı", "The generic mapping engine found no columns"});
+        uyusma = iki(
+            {"Genel eşleme motoru sütun bulamadı", "The generic mapping engine found no columns"});
     json dogrulama = nullptr;
     if (t.dogrulama == "dogrulandi")
         dogrulama = iki({"İmza doğrulandı", "Signature verified"});
@@ -127,7 +126,7 @@ json tespitPaneli(const DosyaOkumasi& d) {
 json dosyaGorunumu(const DosyaOkumasi& d) {
     const Sayfa& sayfa = d.gosterilen();
     const int baslik = d.okuma.baslikSatiri;
-    const std::size_t genislik = sutunSayisi(sayfa);
+    const std::size_t genislik = sayfa.genislik();
     json sutunlar = json::array();
     for (std::size_t s = 0; s < genislik; ++s) {
         const std::string b = baslikMetni(sayfa, baslik, s);
@@ -151,14 +150,14 @@ json dosyaGorunumu(const DosyaOkumasi& d) {
     }
     const std::string satirNo = std::to_string(baslik + 1);
     const IkiDilliMetin ust =
-        baslik >= 0
-            ? IkiDilliMetin{"Dosyanın içeriği — \"" + sayfa.ad + "\" sayfası (başlık " + satirNo +
-                                ". satır; ok işareti eşlenen alanı gösterir)",
-                            "File contents — sheet \"" + sayfa.ad + "\" (header row " + satirNo +
-                                "; arrows show the mapped field)"}
-            : IkiDilliMetin{"Dosyanın içeriği — \"" + sayfa.ad +
-                                "\" sayfası (ok işareti eşlenen alanı gösterir)",
-                            "File contents — sheet \"" + sayfa.ad + "\" (arrows show the mapped field)"};
+        baslik >= 0 ? IkiDilliMetin{"Dosyanın içeriği — \"" + sayfa.ad + "\" sayfası (başlık " +
+                                        satirNo + ". satır; ok işareti eşlenen alanı gösterir)",
+                                    "File contents — sheet \"" + sayfa.ad + "\" (header row " +
+                                        satirNo + "; arrows show the mapped field)"}
+                    : IkiDilliMetin{"Dosyanın içeriği — \"" + sayfa.ad +
+                                        "\" sayfası (ok işareti eşlenen alanı gösterir)",
+                                    "File contents — sheet \"" + sayfa.ad +
+                                        "\" (arrows show the mapped field)"};
     return {{"baslik", iki(ust)},
             {"sutunlar", sutunlar},
             {"baslikSatiri", baslik},
@@ -221,8 +220,9 @@ json dosyaOkumasiGorunumu(const DosyaOkumasi& d, Dil dil) {
         rozet = iki({"Başlık yok — içerikten tahmin", "No header — guessed from content"});
 
     // The column choices: "<letter> · <header or (no header)> — <first sample>".
-    const std::size_t genislik = sutunSayisi(sayfa);
-    const std::size_t ilkVeri = o.baslikSatiri < 0 ? 0 : static_cast<std::size_t>(o.baslikSatiri) + 1;
+    const std::size_t genislik = sayfa.genislik();
+    const std::size_t ilkVeri =
+        o.baslikSatiri < 0 ? 0 : static_cast<std::size_t>(o.baslikSatiri) + 1;
     json secenekler = json::array();
     for (std::size_t s = 0; s < genislik; ++s) {
         std::string ornek;
