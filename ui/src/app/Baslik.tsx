@@ -120,12 +120,7 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
               value={d.aktif ?? ""}
               onChange={(e) => komut("aktif_donem_sec", { id: (e.target as HTMLSelectElement).value }).catch((x) => bildir(String(x)))}
             >
-              {d.donemler.map((p) => (
-                <option value={p.id} key={p.id}>
-                  {p.ad}
-                  {p.demo ? " · DEMO" : ""}
-                </option>
-              ))}
+              {donemSecenekleri(d.donemler)}
             </select>
           </label>
           <label>
@@ -139,14 +134,7 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
               }}
             >
               <option value="">{t(m("— yok —", "— none —"))}</option>
-              {d.donemler
-                .filter((p) => p.id !== d.aktif)
-                .map((p) => (
-                  <option value={p.id} key={p.id}>
-                    {p.ad}
-                    {p.demo ? " · DEMO" : ""}
-                  </option>
-                ))}
+              {donemSecenekleri(d.donemler.filter((p) => p.id !== d.aktif))}
             </select>
           </label>
         </>
@@ -186,4 +174,13 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
       </AcilirMenu>
     </header>
   );
+}
+
+function donemSecenekleri(donemler: KabukDurumu["donemler"]) {
+  return donemler.map((p) => (
+    <option value={p.id} key={p.id}>
+      {p.ad}
+      {p.demo ? " · DEMO" : ""}
+    </option>
+  ));
 }
