@@ -18,11 +18,14 @@ namespace {
 
 using nlohmann::json;
 
-void metinYaz(std::ostream& out, const SayfaOkumasi& okuma, const Donem& donem) {
+void metinYaz(std::ostream& out, const Sayfa& sayfa, const SayfaOkumasi& okuma,
+              const Donem& donem) {
+    out << "Sayfa / Sheet: " << sayfa.ad << '\n';
     const int baslik = okuma.baslikSatiri;
-    if (baslik >= 0)
-        out << "Başlık " << baslik + 1 << ". satırda / Header on row " << baslik + 1 << '\n';
-    else
+    if (baslik >= 0) {
+        const std::size_t no = sayfa.satirNumarasi(static_cast<std::size_t>(baslik));
+        out << "Başlık " << no << ". satırda / Header on row " << no << '\n';
+    } else
         out << "Başlık yok — içerikten tahmin / No header — guessed from content\n";
     out << okuma.tespit.programAdi.tr << " / " << okuma.tespit.programAdi.en << '\n';
     for (const IkiDilliMetin& not_ : okuma.tespit.notlar)
@@ -78,7 +81,7 @@ int fiilMizanOku(const std::string& dosya, const std::optional<std::string>& say
                                 {"hatalar", std::move(hatalar)}};
             out << belge.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
         } else {
-            metinYaz(out, okuma, donem);
+            metinYaz(out, *secilen, okuma, donem);
         }
         if (donem.satirlar.empty()) {
             err << "Hiç satır okunamadı / No rows could be read: " << dosyaAdi << '\n';

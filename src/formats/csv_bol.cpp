@@ -31,10 +31,11 @@ Sonuc<MetinSatirlari> csvBol(std::string_view metin) {
     bool tirnakta = false;
     bool bekleyen = false; // something read since the last row ended
 
+    std::size_t hucreler = 0; // every cell costs memory, the empty ones too
     const auto alanBitir = [&]() -> bool {
         satir.push_back(std::move(alan));
         alan.clear();
-        return satir.size() <= sinir::kSutunlar;
+        return satir.size() <= sinir::kSutunlar && ++hucreler <= sinir::kHucreler;
     };
     const auto satirBitir = [&]() -> bool {
         if (!alanBitir()) return false;
@@ -43,9 +44,11 @@ Sonuc<MetinSatirlari> csvBol(std::string_view metin) {
         bekleyen = false;
         return satirlar.size() <= sinir::kSatirlar;
     };
-    const Hata sinirAsildi{
-        "Dosyada çok fazla satır ya da sütun var", "The file has too many rows or columns",
-        std::to_string(sinir::kSatirlar) + " / " + std::to_string(sinir::kSutunlar)};
+    const Hata sinirAsildi{"Dosyada çok fazla satır, sütun ya da hücre var",
+                           "The file has too many rows, columns or cells",
+                           std::to_string(sinir::kSatirlar) + " / " +
+                               std::to_string(sinir::kSutunlar) + " / " +
+                               std::to_string(sinir::kHucreler)};
 
     for (std::size_t konum = 0; konum < metin.size(); ++konum) {
         const char c = metin[konum];

@@ -66,6 +66,7 @@ Sonuc<Sayfa> metinDosyasiOku(std::string_view dosyaAdi, std::string_view baytlar
             else
                 satir.emplace_back(std::move(hucre));
         }
+        metinSatiri = {}; // freed as it goes, so the cells are not held twice
         sayfa.satirlar.push_back(std::move(satir));
     }
     return sayfa;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -21,6 +22,28 @@ struct Sayfa {
     // under "0.00" shows "120.10"), keyed by row << 32 | column. Sparse: only
     // such cells have an entry.
     std::unordered_map<std::uint64_t, std::string> gorunenMetinler = {};
+    // Formula cells saved without a result, by the same key: read as empty,
+    // they must not pass for an empty amount.
+    std::unordered_set<std::uint64_t> sonucsuzFormuller = {};
+    // The sheet's own one-based number of each row, since blank rows are
+    // dropped; empty when row i is row i + 1.
+    std::vector<std::size_t> satirNumaralari = {};
+    bool gizli = false; // hidden in the workbook
+
+    // Records the sheet's number of the row about to be added as row
+    // `satirlar.size()`; the list is kept only once the order has a gap.
+    void satirNumarasiKoy(std::size_t no) {
+        const std::size_t sira = satirlar.size();
+        if (satirNumaralari.empty() && no == sira + 1) return;
+        for (std::size_t i = satirNumaralari.size(); i < sira; ++i)
+            satirNumaralari.push_back(i + 1);
+        satirNumaralari.push_back(no);
+    }
+
+    // The one-based number the sheet shows for row `satir`.
+    [[nodiscard]] std::size_t satirNumarasi(std::size_t satir) const {
+        return satir < satirNumaralari.size() ? satirNumaralari[satir] : satir + 1;
+    }
 
     // The text a numeric cell shows, when it differs from the number's own.
     [[nodiscard]] const std::string* gorunenMetin(std::size_t satir, std::size_t sutun) const {
@@ -44,6 +67,14 @@ struct Sayfa {
 
     bool operator==(const Sayfa&) const = default;
 };
+
+// Column letters of a zero-based column: 0 -> "A", 26 -> "AA".
+[[nodiscard]] inline std::string sutunHarfi(std::size_t sutun) {
+    std::string harfler;
+    for (std::size_t n = sutun + 1; n > 0; n = (n - 1) / 26)
+        harfler.insert(harfler.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return harfler;
+}
 
 // True for the empty cell and for a text of zero length.
 [[nodiscard]] inline bool hucreBosMu(const HucreDegeri& hucre) {

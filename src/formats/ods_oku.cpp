@@ -7,8 +7,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "formats/birlesik_hucreler.h"
 #include "formats/gun_sayisi.h"
 #include "formats/hucre_butcesi.h"
 #include "formats/sayi_bicimi.h"
@@ -41,10 +43,16 @@ struct Nitelikler {
     std::string metinDegeri;
     std::string hesapTuru; // the calc extension's, which marks error results
     std::string boslukSayisi;
+    std::string satirYayilimi;
+    std::string sutunYayilimi;
+    std::string stilAdi;     // table:style-name of a table
+    std::string stilAdiStil; // style:name of an automatic style
+    std::string gorunum;     // table:display of its table properties
 };
 
 Nitelikler nitelikleriOku(const pugi::xml_node& kok) {
-    std::string office = "office:", table = "table:", text = "text:", calcext = "calcext:";
+    std::string office = "office:", table = "table:", text = "text:", calcext = "calcext:",
+                style = "style:";
     for (const pugi::xml_attribute& a : kok.attributes()) {
         const std::string_view ad = a.name();
         if (!ad.starts_with("xmlns:")) continue;
@@ -58,6 +66,8 @@ Nitelikler nitelikleriOku(const pugi::xml_node& kok) {
             text = onEk;
         else if (uri == "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0")
             calcext = onEk;
+        else if (uri == "urn:oasis:names:tc:opendocument:xmlns:style:1.0")
+            style = onEk;
     }
     return Nitelikler{table + "number-rows-repeated",
                       table + "number-columns-repeated",
@@ -69,7 +79,12 @@ Nitelikler nitelikleriOku(const pugi::xml_node& kok) {
                       office + "boolean-value",
                       office + "string-value",
                       calcext + "value-type",
-                      text + "c"};
+                      text + "c",
+                      table + "number-rows-spanned",
+                      table + "number-columns-spanned",
+                      table + "style-name",
+                      style + "name",
+                      table + "display"};
 }
 
 // A count attribute: 1 when missing, zero or unreadable (the default the
@@ -217,6 +232,7 @@ struct OdsSatiri {
     std::vector<HucreDegeri> hucreler;                           // up to the last value
     std::vector<std::pair<std::size_t, std::string>> gorunenler; // column, shown text
     std::size_t metinBayti = 0;                                  // text across the cells
+    std::vector<BirlesikAralik> birlesikler;                     // rows counted from this row as 1
 };
 
 // A row's cells with their repeats expanded, counted against `butce` as
@@ -238,6 +254,15 @@ Sonuc<OdsSatiri> satirOku(const pugi::xml_node& satir, const Nitelikler& nitelik
         }
         auto okunan = hucreOku(hucre, nitelik);
         if (!okunan) return okunan.hata().ile(sayfaAdi);
+        const std::size_t satirYayilimi = sayiNiteligi(hucre, nitelik.satirYayilimi);
+        const std::size_t sutunYayilimi = sayiNiteligi(hucre, nitelik.sutunYayilimi);
+        if ((satirYayilimi > 1 || sutunYayilimi > 1) && sutunKonumu < sinir::kSutunlar) {
+            if (sonuc.birlesikler.size() >= sinir::kBirlesikAraliklar)
+                return bozukKitap(sayfaAdi + ": > " + std::to_string(sinir::kBirlesikAraliklar) +
+                                  " birleştirilmiş aralık / merged ranges");
+            sonuc.birlesikler.push_back({1, sutunKonumu, std::min(satirYayilimi, sinir::kSatirlar),
+                                         ileri(sutunKonumu, sutunYayilimi) - 1});
+        }
         if (std::holds_alternative<std::monostate>(okunan->deger)) {
             sutunKonumu = ileri(sutunKonumu, tekrar);
             continue;
@@ -268,6 +293,7 @@ Sonuc<OdsSatiri> satirOku(const pugi::xml_node& satir, const Nitelikler& nitelik
 Durum tabloOku(const pugi::xml_node& tablo, const Nitelikler& nitelik, Sayfa& sayfa,
                HucreButcesi& butce) {
     std::size_t satirKonumu = 0;
+    std::vector<BirlesikAralik> birlesikler;
     // Rows in document order, read through the groups and header blocks
     // that may hold them; walked without recursion, as groups nest freely.
     pugi::xml_node dugum = tablo.first_child();
@@ -295,7 +321,18 @@ Durum tabloOku(const pugi::xml_node& tablo, const Nitelikler& nitelik, Sayfa& sa
                     const std::size_t sira = sayfa.satirlar.size();
                     for (const auto& [sutun, gorunen] : satir->gorunenler)
                         sayfa.gorunenMetinler[Sayfa::gorunenAnahtari(sira, sutun)] = gorunen;
+                    sayfa.satirNumarasiKoy(satirKonumu + kopya + 1);
                     sayfa.satirlar.push_back(satir->hucreler);
+                }
+                // A merged range starts on this row; only its first copy counts.
+                for (BirlesikAralik a : satir->birlesikler) {
+                    if (birlesikler.size() >= sinir::kBirlesikAraliklar)
+                        return bozukKitap(sayfa.ad + ": > " +
+                                          std::to_string(sinir::kBirlesikAraliklar) +
+                                          " birleştirilmiş aralık / merged ranges");
+                    a.sonSatir = satirKonumu + std::min(a.sonSatir, sinir::kSatirlar);
+                    a.ilkSatir = satirKonumu + 1;
+                    birlesikler.push_back(a);
                 }
                 satirKonumu += tekrar;
             }
@@ -305,7 +342,21 @@ Durum tabloOku(const pugi::xml_node& tablo, const Nitelikler& nitelik, Sayfa& sa
         if (dugum == tablo) break;
         dugum = dugum.next_sibling();
     }
-    return basarili();
+    return birlesikleriDoldur(sayfa, birlesikler, butce);
+}
+
+// Names of the table styles that hide their table.
+std::set<std::string> gizliStiller(const pugi::xml_node& kok, const Nitelikler& nitelik) {
+    std::set<std::string> gizli;
+    for (const pugi::xml_node& bolum : kok.children()) {
+        if (!adi(bolum, "automatic-styles")) continue;
+        for (const pugi::xml_node& stil : bolum.children())
+            for (const pugi::xml_node& ozellik : stil.children())
+                if (adi(ozellik, "table-properties") &&
+                    std::string_view(ozellik.attribute(nitelik.gorunum.c_str()).value()) == "false")
+                    gizli.insert(stil.attribute(nitelik.stilAdiStil.c_str()).value());
+    }
+    return gizli;
 }
 
 // True when the manifest lists content.xml as encrypted.
@@ -340,12 +391,14 @@ Sonuc<std::vector<Sayfa>> odsOku(std::string_view baytlar) {
             for (const pugi::xml_node& alt : govde.children())
                 if (adi(alt, "spreadsheet")) hesapTablosu = alt;
 
+    const std::set<std::string> gizli = gizliStiller(kok, nitelik);
     HucreButcesi butce;
     std::vector<Sayfa> sayfalar;
     for (const pugi::xml_node& tablo : hesapTablosu.children()) {
         if (!adi(tablo, "table")) continue;
         Sayfa sayfa;
         sayfa.ad = tablo.attribute(nitelik.tabloAdi.c_str()).value();
+        sayfa.gizli = gizli.contains(tablo.attribute(nitelik.stilAdi.c_str()).value());
         if (auto okundu = tabloOku(tablo, nitelik, sayfa, butce); !okundu) return okundu.hata();
         sayfalar.push_back(std::move(sayfa));
     }

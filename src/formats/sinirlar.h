@@ -31,10 +31,15 @@ inline constexpr std::size_t kParcaBaytlari = 256u * 1024u * 1024u;
 inline constexpr std::size_t kArsivGirdileri = 10'000;
 
 // Cells held across a workbook's sheets, gaps before a row's last value
-// included: four times a 100,000-row trial balance twenty columns wide. An
-// ods file repeats a cell or row by a count, so a few bytes could otherwise
-// ask for billions of cells.
-inline constexpr std::size_t kHucreler = 8'388'608;
+// included: twice a 100,000-row trial balance twenty columns wide. An ods
+// file repeats a cell or row by a count, so a few bytes could otherwise ask
+// for billions of cells; and at some 40 bytes a cell this keeps a reader
+// well under 300 MB.
+inline constexpr std::size_t kHucreler = 4'194'304;
+
+// Merged ranges in one sheet: a report merges its title and header cells,
+// a few dozen ranges; a hundred thousand means a crafted file.
+inline constexpr std::size_t kBirlesikAraliklar = 100'000;
 
 // Bytes of text across a workbook's cells once shared strings and repeats
 // are expanded: as much as the largest file read. One long shared string

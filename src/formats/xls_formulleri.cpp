@@ -1,5 +1,6 @@
 // A scan of the BIFF8 record stream for FORMULA records and the STRING
-// records holding their text results. Each worksheet's substream is walked
+// records holding their text results, the number formats of number cells
+// and the merged ranges. Each worksheet's substream is walked
 // from its BOF to the matching EOF, skipping the substreams of charts
 // embedded in it. Substreams may not overlap, so a hostile file cannot make
 // the walk cover the stream more than once.
@@ -15,6 +16,7 @@
 #include "formats/hucre_butcesi.h"
 #include "formats/kitap_hatalari.h"
 #include "formats/metin_coz.h"
+#include "formats/sinirlar.h"
 
 namespace dengemat {
 
@@ -30,6 +32,12 @@ constexpr std::uint16_t kVeriTablosu = 0x0236;     // TABLE
 constexpr std::uint16_t kOrtakFormul = 0x04BC;     // SHRFMLA
 constexpr std::uint16_t kKitapBasi = 0x0809;       // BOF
 constexpr std::uint16_t kBiff8 = 0x0600;
+constexpr std::uint16_t kBicim = 0x041E;      // FORMAT
+constexpr std::uint16_t kHucreStili = 0x00E0; // XF
+constexpr std::uint16_t kSayi = 0x0203;       // NUMBER
+constexpr std::uint16_t kRk = 0x027E;         // RK
+constexpr std::uint16_t kCokluRk = 0x00BD;    // MULRK
+constexpr std::uint16_t kBirlesik = 0x00E5;   // MERGEDCELLS
 
 Hata kayitHatasi(std::string neden) {
     return bozukKitap(std::move(neden));
@@ -152,9 +160,79 @@ struct SayfaBaglantisi {
     std::size_t baslangic;
 };
 
+// FORMAT: an index, then the code as a two-byte-count Unicode string.
+std::optional<std::pair<std::uint16_t, std::string>> bicimKaydi(std::string_view veri) {
+    if (veri.size() < 5) return std::nullopt;
+    std::size_t kalan = u16(veri, 2);
+    std::u16string birimler;
+    karakterleriAl(veri.substr(5), (veri[4] & 1) != 0, kalan, birimler);
+    return std::pair{u16(veri, 0), utf8(birimler)};
+}
+
+// The fixed-digit format of each XF, in XF order; formats 1 and 2 are
+// built in as "0" and "0.00", the file's FORMAT records come on top.
+struct KitapBicimleri {
+    std::map<std::uint16_t, std::string> kodlar{{1, "0"}, {2, "0.00"}};
+    std::vector<std::uint16_t> xfBicimleri; // format index of each XF
+
+    [[nodiscard]] std::optional<SabitBicim> bicim(std::size_t xf) const {
+        if (xf >= xfBicimleri.size()) return std::nullopt;
+        const auto kod = kodlar.find(xfBicimleri[xf]);
+        return kod == kodlar.end() ? std::nullopt : sabitBicimCoz(kod->second);
+    }
+};
+
+// Records a number cell's fixed-digit format, if its XF has one.
+Durum bicimKaydet(XlsFormulSayfasi& sayfa, const KitapBicimleri& bicimler, std::uint16_t satir,
+                  std::uint16_t sutun, std::size_t xf, HucreButcesi& butce) {
+    const auto bicim = bicimler.bicim(xf);
+    if (!bicim) return basarili();
+    if (Durum d = butce.ekle(sayfa.ad, 1, 0); !d) return d;
+    sayfa.sabitBicimler[Sayfa::gorunenAnahtari(satir, sutun)] = *bicim;
+    return basarili();
+}
+
+// The cell records that carry a number and its XF: NUMBER, RK, MULRK and
+// FORMULA; and MERGEDCELLS.
+Durum hucreKaydiTara(const Kayit& kayit, XlsFormulSayfasi& sayfa, const KitapBicimleri& bicimler,
+                     HucreButcesi& butce) {
+    const std::string_view veri = kayit.veri;
+    switch (kayit.tur) {
+    case kSayi:
+    case kRk:
+    case kFormul:
+        if (veri.size() < 6) return basarili();
+        return bicimKaydet(sayfa, bicimler, u16(veri, 0), u16(veri, 2), u16(veri, 4), butce);
+    case kCokluRk: {
+        if (veri.size() < 6) return basarili();
+        const std::uint16_t satir = u16(veri, 0);
+        std::uint16_t sutun = u16(veri, 2);
+        for (std::size_t yer = 4; veri.size() - yer >= 6 + 2; yer += 6, ++sutun)
+            if (Durum d = bicimKaydet(sayfa, bicimler, satir, sutun, u16(veri, yer), butce); !d)
+                return d;
+        return basarili();
+    }
+    case kBirlesik: {
+        if (veri.size() < 2) return basarili();
+        const std::size_t adet = std::min<std::size_t>(u16(veri, 0), (veri.size() - 2) / 8);
+        for (std::size_t i = 0; i < adet; ++i) {
+            if (sayfa.birlesikler.size() >= sinir::kBirlesikAraliklar)
+                return kayitHatasi(sayfa.ad + ": > " + std::to_string(sinir::kBirlesikAraliklar) +
+                                   " birleştirilmiş aralık / merged ranges");
+            const std::string_view a = veri.substr(2 + i * 8, 8);
+            sayfa.birlesikler.push_back({static_cast<std::size_t>(u16(a, 0)) + 1, u16(a, 4),
+                                         static_cast<std::size_t>(u16(a, 2)) + 1, u16(a, 6)});
+        }
+        return basarili();
+    }
+    default:
+        return basarili();
+    }
+}
+
 // Walks one worksheet's substream from `yer`; returns where it ended.
 Sonuc<std::size_t> sayfaTara(std::string_view akis, std::size_t yer, XlsFormulSayfasi& sayfa,
-                             HucreButcesi& butce) {
+                             const KitapBicimleri& bicimler, HucreButcesi& butce) {
     auto bof = kayitAl(akis, yer);
     if (!bof) return bof.hata().ile(sayfa.ad + ": " + bof.hata().detay);
     if (bof->tur != kKitapBasi) return kayitHatasi(sayfa.ad + ": BOF yok / no BOF");
@@ -179,6 +257,8 @@ Sonuc<std::size_t> sayfaTara(std::string_view akis, std::size_t yer, XlsFormulSa
             metinBekleyen.reset();
             continue;
         }
+        if (derinlik == 1)
+            if (Durum d = hucreKaydiTara(*kayit, sayfa, bicimler, butce); !d) return d.hata();
         if (kayit->tur == kKitapBasi) {
             ++derinlik;
         } else if (kayit->tur == kKitapSonu) {
@@ -237,10 +317,20 @@ Sonuc<std::vector<XlsFormulSayfasi>> xlsFormulSonuclari(std::string_view dosya) 
 
     std::vector<XlsFormulSayfasi> sayfalar;
     std::vector<SayfaBaglantisi> baglantilar;
+    KitapBicimleri bicimler;
     while (true) {
         auto kayit = kayitAl(akis, yer);
         if (!kayit) return kayit.hata();
         if (kayit->tur == kKitapSonu) break;
+        if (kayit->tur == kBicim) {
+            if (auto bicim = bicimKaydi(kayit->veri)) bicimler.kodlar[bicim->first] = bicim->second;
+            continue;
+        }
+        if (kayit->tur == kHucreStili) {
+            if (kayit->veri.size() >= 4 && bicimler.xfBicimleri.size() < 0x10000)
+                bicimler.xfBicimleri.push_back(u16(kayit->veri, 2));
+            continue;
+        }
         if (kayit->tur != kSayfaBaglantisi) continue;
         // Byte 5 is the sheet type: 0 a worksheet, else a chart, macro or module.
         if (kayit->veri.size() < 8 || kayit->veri[5] != 0) continue;
@@ -250,6 +340,8 @@ Sonuc<std::vector<XlsFormulSayfasi>> xlsFormulSonuclari(std::string_view dosya) 
                                       static_cast<std::size_t>(u16(kayit->veri, 2)) << 16;
         baglantilar.push_back({sayfalar.size(), baslangic});
         sayfalar.push_back({std::move(*ad), {}});
+        // Byte 4: 0 visible, 1 hidden, 2 very hidden.
+        sayfalar.back().gizli = (kayit->veri[4] & 0x03) != 0;
     }
 
     std::sort(baglantilar.begin(), baglantilar.end(),
@@ -261,7 +353,7 @@ Sonuc<std::vector<XlsFormulSayfasi>> xlsFormulSonuclari(std::string_view dosya) 
     for (const SayfaBaglantisi& baglanti : baglantilar) {
         if (baglanti.baslangic < oncekiSon || baglanti.baslangic > akis.size())
             return kayitHatasi("sayfa yeri / sheet offset " + std::to_string(baglanti.baslangic));
-        auto son = sayfaTara(akis, baglanti.baslangic, sayfalar[baglanti.sira], butce);
+        auto son = sayfaTara(akis, baglanti.baslangic, sayfalar[baglanti.sira], bicimler, butce);
         if (!son) return son.hata();
         oncekiSon = *son;
     }

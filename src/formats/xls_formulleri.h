@@ -1,5 +1,7 @@
 // The cached results of formula cells in an Excel 97-2003 workbook, which
-// FreeXL skips: a cell holding "=C2-D2" would otherwise read as empty.
+// FreeXL skips: a cell holding "=C2-D2" would otherwise read as empty; and,
+// from the same walk, the number formats, hidden flags and merged ranges
+// FreeXL does not report.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +11,9 @@
 #include <vector>
 
 #include "base/hata.h"
+#include "formats/birlesik_hucreler.h"
 #include "formats/hucre.h"
+#include "formats/sayi_bicimi.h"
 
 namespace dengemat {
 
@@ -21,6 +25,12 @@ namespace dengemat {
 struct XlsFormulSayfasi {
     std::string ad; // UTF-8, as FreeXL names the sheet
     std::map<std::uint64_t, HucreDegeri> sonuclar;
+    // What FreeXL does not give either: the fixed-digit format of each
+    // number cell that has one (by the same key), the hidden flag, and the
+    // merged ranges.
+    std::map<std::uint64_t, SabitBicim> sabitBicimler = {};
+    bool gizli = false;
+    std::vector<BirlesikAralik> birlesikler = {};
 };
 
 // The workbook's worksheets in their order, read from the file's bytes.

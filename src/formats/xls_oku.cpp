@@ -1,10 +1,9 @@
 // Excel 97-2003 workbooks through FreeXL 1.0, which opens files by path.
 //
 // FreeXL skips formula cells, so their cached results come from our own scan
-// of the file (xls_formulleri.h) and fill the cells FreeXL left empty. What
-// FreeXL does not give otherwise cannot be read here: number formats (so no
-// shown texts for gorunenMetinler; a code stored as 120.1 under "0.00" reads
-// as 120.1).
+// of the file (xls_formulleri.h) and fill the cells FreeXL left empty; the
+// same scan gives the number formats (a code stored as 120.1 under "0.00"
+// reads "120.10"), hidden sheets and merged ranges FreeXL does not report.
 #include "formats/xls_oku.h"
 
 #include <freexl.h>
@@ -19,9 +18,11 @@
 #include <memory>
 #include <string>
 
+#include "formats/birlesik_hucreler.h"
 #include "formats/gun_sayisi.h"
 #include "formats/hucre_butcesi.h"
 #include "formats/kitap_hatalari.h"
+#include "formats/sayi_bicimi.h"
 #include "formats/sinirlar.h"
 #include "formats/xls_formulleri.h"
 
@@ -83,26 +84,51 @@ struct KitapKapat {
 };
 using XlsKitabi = std::unique_ptr<const void, KitapKapat>;
 
+// What went wrong, in both languages, for each FreeXL code; the bare
+// number tells a user nothing.
 std::string freexlHatasi(int kod) {
-    const char* neden = "";
+    const char* neden = "dosya çözülemedi / the file could not be parsed";
     switch (kod) {
     case FREEXL_INVALID_CFBF_HEADER:
     case FREEXL_CFBF_INVALID_SIGNATURE:
-        neden = " (xls değil / not an xls file)";
+        neden = "xls değil / not an xls file";
         break;
+    case FREEXL_CFBF_READ_ERROR:
+    case FREEXL_CFBF_SEEK_ERROR:
+        neden = "dosya kesik / the file is cut short";
+        break;
+    case FREEXL_CFBF_INVALID_SECTOR_SIZE:
+    case FREEXL_CFBF_EMPTY_FAT_CHAIN:
+    case FREEXL_CFBF_ILLEGAL_FAT_ENTRY:
+    case FREEXL_INVALID_MINI_STREAM:
+        neden = "dosya kabı bozuk / the file's container is damaged";
+        break;
+    case FREEXL_BIFF_INVALID_BOF:
     case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
-        neden = " (kitap yok / no workbook stream)";
+        neden = "çalışma kitabı bölümü yok ya da bozuk / the workbook stream is missing or damaged";
+        break;
+    case FREEXL_BIFF_INVALID_SST:
+    case FREEXL_BIFF_ILLEGAL_SST_INDEX:
+        neden = "paylaşılan metin tablosu bozuk / the shared string table is damaged";
+        break;
+    case FREEXL_INVALID_CHARACTER:
+    case FREEXL_UNSUPPORTED_CHARSET:
+        neden = "metinlerin karakter kümesi okunamadı / the texts' character set cannot be read";
+        break;
+    case FREEXL_ILLEGAL_CELL_ROW_COL:
+    case FREEXL_ILLEGAL_RK_VALUE:
+        neden = "hücre kaydı bozuk / a cell record is damaged";
         break;
     case FREEXL_INSUFFICIENT_MEMORY:
-        neden = " (bellek yetmedi / out of memory)";
+        neden = "bellek yetmedi / out of memory";
         break;
     case FREEXL_CRAFTED_FILE:
-        neden = " (bozuk dosya / damaged file)";
+        neden = "dosya bozuk ya da kasıtlı olarak bozulmuş / the file is damaged or crafted";
         break;
     default:
         break;
     }
-    return "FreeXL " + std::to_string(kod) + neden;
+    return std::string(neden) + " (FreeXL " + std::to_string(kod) + ")";
 }
 
 bool parolaliMi(const void* kitap) {
@@ -152,6 +178,23 @@ auto satirFormulleri(const XlsFormulSayfasi* formuller, std::size_t satir) {
                      sonuclar.lower_bound(Sayfa::gorunenAnahtari(satir + 1, 0))};
 }
 
+// The shown text of the number cells of sheet row `satir` (zero-based)
+// whose format keeps digits the number lost (120.1 under "0.00").
+void gorunenleriEkle(Sayfa& sayfa, const XlsFormulSayfasi& ek, std::size_t satir,
+                     const std::vector<HucreDegeri>& hucreler) {
+    const auto ilk = ek.sabitBicimler.lower_bound(Sayfa::gorunenAnahtari(satir, 0));
+    const auto son = ek.sabitBicimler.lower_bound(Sayfa::gorunenAnahtari(satir + 1, 0));
+    for (auto bicim = ilk; bicim != son; ++bicim) {
+        const std::size_t sutun = bicim->first & 0xFFFFFFFFu;
+        if (sutun >= hucreler.size()) continue;
+        const auto* sayi = std::get_if<double>(&hucreler[sutun]);
+        if (sayi == nullptr) continue;
+        if (auto gorunen = bicimliGorunenMetin(*sayi, bicim->second))
+            sayfa.gorunenMetinler[Sayfa::gorunenAnahtari(sayfa.satirlar.size(), sutun)] =
+                std::move(*gorunen);
+    }
+}
+
 // `formuller` may be null: a sheet without formula results.
 Sonuc<Sayfa> sayfaOku(const void* kitap, unsigned short sira, const XlsFormulSayfasi* formuller,
                       HucreButcesi& butce) {
@@ -175,6 +218,7 @@ Sonuc<Sayfa> sayfaOku(const void* kitap, unsigned short sira, const XlsFormulSay
     if (sutunSayisi > sinir::kSutunlar)
         return Hata{"Sayfada çok fazla sütun var", "The sheet has too many columns", sayfa.ad};
 
+    if (formuller != nullptr) sayfa.gizli = formuller->gizli;
     for (std::size_t satir = 0; satir < sonSatir; ++satir) {
         std::vector<HucreDegeri> hucreler;
         for (unsigned short sutun = 0; satir < satirSayisi && sutun < sutunSayisi; ++sutun) {
@@ -204,8 +248,12 @@ Sonuc<Sayfa> sayfaOku(const void* kitap, unsigned short sira, const XlsFormulSay
                 if (auto sigdi = butce.ekle(sayfa.ad, 0, metin->size()); !sigdi)
                     return sigdi.hata();
         if (auto sigdi = butce.ekle(sayfa.ad, hucreler.size(), 0); !sigdi) return sigdi.hata();
+        if (formuller != nullptr) gorunenleriEkle(sayfa, *formuller, satir, hucreler);
+        sayfa.satirNumarasiKoy(satir + 1);
         sayfa.satirlar.push_back(std::move(hucreler));
     }
+    if (formuller != nullptr)
+        if (Durum d = birlesikleriDoldur(sayfa, formuller->birlesikler, butce); !d) return d.hata();
     return sayfa;
 }
 
@@ -228,6 +276,9 @@ Sonuc<std::vector<Sayfa>> xlsOku(std::string_view baytlar) {
     if (baytlar.size() > sinir::kDosyaBaytlari)
         return Hata{"Dosya çok büyük", "The file is too large",
                     std::to_string(baytlar.size()) + " > " + std::to_string(sinir::kDosyaBaytlari)};
+    // FreeXL calls anything too short for its header a read error.
+    constexpr std::string_view kImza = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    if (!baytlar.starts_with(kImza)) return bozukKitap(freexlHatasi(FREEXL_INVALID_CFBF_HEADER));
     GeciciDosya dosya;
     if (auto yazildi = dosya.yaz(baytlar); !yazildi) return yazildi.hata();
 

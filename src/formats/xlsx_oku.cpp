@@ -2,6 +2,7 @@
 // strings, and the styles that say which numbers show fixed digits.
 #include "formats/xlsx_oku.h"
 
+#include "formats/birlesik_hucreler.h"
 #include "formats/hucre_butcesi.h"
 #include "formats/sayi_bicimi.h"
 #include "formats/sinirlar.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace dengemat {
 namespace {
@@ -110,16 +112,23 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
 
         Sayfa sayfa;
         sayfa.ad = s.attribute("name").value();
+        const std::string_view durum = s.attribute("state").value();
+        sayfa.gizli = durum == "hidden" || durum == "veryHidden";
         std::vector<HucreDegeri> hucreler;
         // By column: a later cell for the same column replaces the entry.
         std::map<std::size_t, std::string> gorunenler;
+        std::set<std::size_t> sonucsuzlar;
+        std::vector<BirlesikAralik> birlesikler;
         std::size_t sonraki = 0;
+        std::size_t satirNo = 0; // the sheet's own number of the row being read
         SayfaOlaylari olaylar;
-        olaylar.satirBasi = [&]() -> Durum {
+        olaylar.satirBasi = [&](std::optional<std::size_t> no) -> Durum {
             if (sayfa.satirlar.size() >= sinir::kSatirlar)
                 return Hata{"Sayfada çok fazla satır var", "The sheet has too many rows", sayfa.ad};
+            satirNo = no.value_or(satirNo + 1);
             hucreler.clear();
             gorunenler.clear();
+            sonucsuzlar.clear();
             sonraki = 0;
             return basarili();
         };
@@ -129,7 +138,13 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
                 return Hata{"Sayfada çok fazla sütun var", "The sheet has too many columns",
                             sayfa.ad};
             sonraki = sutun + 1;
-            if (!c.degerVar) return basarili();
+            if (!c.degerVar || (c.formul && c.deger.empty() && c.tur != "str")) {
+                if (c.formul) {
+                    if (hucreler.size() <= sutun) hucreler.resize(sutun + 1);
+                    sonucsuzlar.insert(sutun);
+                }
+                return basarili();
+            }
             const std::string_view tur = c.tur;
             std::string& v = c.deger;
             HucreDegeri deger;
@@ -137,7 +152,10 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
             if (tur == "s") {
                 std::size_t sira = 0;
                 const auto [p, e] = std::from_chars(v.data(), v.data() + v.size(), sira);
-                if (e == std::errc() && sira < metinler.size()) deger = metinler[sira];
+                if (e != std::errc() || p != v.data() + v.size() || sira >= metinler.size())
+                    return bozukKitap(sayfa.ad + " " + sutunHarfi(sutun) + std::to_string(satirNo) +
+                                      ": paylaşılan metin yok / no such shared string");
+                deger = metinler[sira];
             } else if (tur == "str" || tur == "inlineStr" || tur == "e") {
                 deger = std::move(v);
             } else if (tur == "b") {
@@ -169,15 +187,30 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
         olaylar.satirSonu = [&]() -> Durum {
             if (hucreler.empty()) return basarili();
             if (auto sigdi = butce.ekle(sayfa.ad, hucreler.size(), 0); !sigdi) return sigdi.hata();
+            const std::size_t sira = sayfa.satirlar.size();
             for (auto& [sutun, gorunen] : gorunenler)
-                sayfa.gorunenMetinler[Sayfa::gorunenAnahtari(sayfa.satirlar.size(), sutun)] =
-                    std::move(gorunen);
+                sayfa.gorunenMetinler[Sayfa::gorunenAnahtari(sira, sutun)] = std::move(gorunen);
+            for (const std::size_t sutun : sonucsuzlar)
+                if (std::holds_alternative<std::monostate>(hucreler[sutun]))
+                    sayfa.sonucsuzFormuller.insert(Sayfa::gorunenAnahtari(sira, sutun));
+            sayfa.satirNumarasiKoy(satirNo);
             sayfa.satirlar.push_back(std::move(hucreler));
             hucreler = {};
             return basarili();
         };
+        olaylar.birlesik = [&](std::string_view ref) -> Durum {
+            if (birlesikler.size() >= sinir::kBirlesikAraliklar)
+                return bozukKitap(sayfa.ad + ": > " + std::to_string(sinir::kBirlesikAraliklar) +
+                                  " birleştirilmiş aralık / merged ranges");
+            const std::size_t iki = ref.find(':');
+            const auto ilk = hucreAdresi(ref.substr(0, iki));
+            const auto son = iki == std::string_view::npos ? ilk : hucreAdresi(ref.substr(iki + 1));
+            if (ilk && son) birlesikler.push_back({ilk->satir, ilk->sutun, son->satir, son->sutun});
+            return basarili();
+        };
         if (Durum d = sayfaXmlTara(**xml, olaylar); !d)
             return d.hata().ile(hedefYolu(hedef->second) + ": " + d.hata().detay);
+        if (Durum d = birlesikleriDoldur(sayfa, birlesikler, butce); !d) return d.hata();
         sayfalar.push_back(std::move(sayfa));
     }
     if (sayfalar.empty()) return bozukKitap("sayfa yok / no sheet");

@@ -109,6 +109,18 @@ std::optional<std::size_t> sutunSirasi(std::string_view ref) {
     return sutun - 1;
 }
 
+std::optional<HucreAdresi> hucreAdresi(std::string_view ref) {
+    const auto sutun = sutunSirasi(ref);
+    if (!sutun) return std::nullopt;
+    std::size_t harf = 0;
+    while (harf < ref.size() && ref[harf] >= 'A' && ref[harf] <= 'Z')
+        ++harf;
+    std::size_t satir = 0;
+    const auto [son, hata] = std::from_chars(ref.data() + harf, ref.data() + ref.size(), satir);
+    if (hata != std::errc() || son != ref.data() + ref.size() || satir == 0) return std::nullopt;
+    return HucreAdresi{*sutun, satir};
+}
+
 Durum sayfaXmlTara(std::string_view xml, const SayfaOlaylari& olaylar) {
     const auto bozuk = [](const char* neden) {
         return bozukKitap(std::string("sayfa / sheet: ") + neden);
@@ -196,17 +208,29 @@ Durum sayfaXmlTara(std::string_view xml, const SayfaOlaylari& olaylar) {
             veride = !e.kapanis && !e.kendiKapanir;
             continue;
         }
-        if (!veride) continue;
+        if (!veride) {
+            if (e.ad == "mergeCell" && !e.kapanis && olaylar.birlesik)
+                if (const auto ref = nitelik(e.nitelikler, "ref"))
+                    if (Durum d = olaylar.birlesik(*ref); !d) return d;
+            continue;
+        }
         if (e.ad == "row") {
+            std::optional<std::size_t> satirNo;
+            if (!e.kapanis)
+                if (const auto r = nitelik(e.nitelikler, "r")) {
+                    std::size_t n = 0;
+                    const auto [p, h] = std::from_chars(r->data(), r->data() + r->size(), n);
+                    if (h == std::errc() && p == r->data() + r->size() && n > 0) satirNo = n;
+                }
             if (e.kapanis || e.kendiKapanir) {
                 if (e.kendiKapanir)
-                    if (Durum d = olaylar.satirBasi(); !d) return d;
+                    if (Durum d = olaylar.satirBasi(satirNo); !d) return d;
                 if (Durum d = olaylar.satirSonu(); !d) return d;
                 satirda = false;
             } else {
                 if (satirda)
                     if (Durum d = olaylar.satirSonu(); !d) return d;
-                if (Durum d = olaylar.satirBasi(); !d) return d;
+                if (Durum d = olaylar.satirBasi(satirNo); !d) return d;
                 satirda = true;
             }
             continue;
@@ -235,6 +259,7 @@ Durum sayfaXmlTara(std::string_view xml, const SayfaOlaylari& olaylar) {
             hucrede = true;
             continue;
         }
+        if (hucrede && e.ad == "f" && !e.kapanis) hucre.formul = true;
         if (!hucrede || e.kendiKapanir) continue;
         if (e.ad == "v") {
             // A later <v> replaces an earlier one, as a tree walk would.

@@ -21,12 +21,16 @@ struct HamHucre {
     unsigned stil = 0;
     std::string deger;
     bool degerVar = false;
+    bool formul = false; // an <f> child: a value is the formula's saved result
 };
 
 struct SayfaOlaylari {
-    std::function<Durum()> satirBasi;
+    // The row's own one-based number ("r"), none when the row does not say.
+    std::function<Durum(std::optional<std::size_t>)> satirBasi;
     std::function<Durum(HamHucre&)> hucre;
     std::function<Durum()> satirSonu;
+    // A merged range as written ("A1:B2"), after the cells; may be empty.
+    std::function<Durum(std::string_view)> birlesik = {};
 };
 
 // Walks the cells under sheetData in order. Entities and character
@@ -37,5 +41,13 @@ struct SayfaOlaylari {
 
 // "BC12" -> column 54 (zero-based); none when there are no letters.
 [[nodiscard]] std::optional<std::size_t> sutunSirasi(std::string_view ref);
+
+// A cell reference's parts: zero-based column and one-based row, none for
+// anything that is not letters then digits.
+struct HucreAdresi {
+    std::size_t sutun = 0;
+    std::size_t satir = 0;
+};
+[[nodiscard]] std::optional<HucreAdresi> hucreAdresi(std::string_view ref);
 
 } // namespace dengemat

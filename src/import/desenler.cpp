@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "workspace/hesap_plani.h"
 #include "workspace/metin.h"
 #include "workspace/unicode.h"
 
@@ -81,6 +82,15 @@ bool hesapKoduGibi(std::string_view metin) {
     return uzunluk > 0 && uzunluk == metin.size();
 }
 
+bool hesapKoduHucresi(std::string_view metin) {
+    if (!hesapKoduGibi(metin)) return false;
+    const std::size_t ilkAyirici = metin.find_first_not_of("0123456789");
+    if (ilkAyirici != std::string_view::npos && ilkAyirici != 3) return false;
+    const char sinif = metin[0];
+    if (sinif == '8' || sinif == '9') return true;
+    return hesapTanimlari().contains(std::string(metin.substr(0, 3)));
+}
+
 std::optional<std::pair<std::string, std::string>> kodVeAdAyir(std::string_view metin) {
     const std::size_t kod = kodUzunlugu(metin, ".-_");
     if (kod == 0 || kod >= metin.size() || !bosluk(metin[kod])) return std::nullopt;
@@ -117,8 +127,8 @@ bool tarihGibi(const HucreDegeri& hucre) {
 }
 
 bool yonKelimesiMi(std::string_view metin) {
-    static constexpr std::array<std::string_view, 10> kKelimeler = {
-        "b", "a", "d", "c", "borc", "alacak", "dr", "cr", "debit", "credit"};
+    static constexpr std::array<std::string_view, 12> kKelimeler = {
+        "b", "a", "d", "c", "borc", "alacak", "dr", "cr", "debit", "credit", "borclu", "alacakli"};
     const std::string normal = baslikNormal(metin);
     for (const auto kelime : kKelimeler)
         if (normal == kelime) return true;

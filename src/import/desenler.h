@@ -19,6 +19,12 @@ namespace dengemat {
 // separator (dot, blank, hyphen, underscore) and digits. The whole text.
 [[nodiscard]] bool hesapKoduGibi(std::string_view metin);
 
+// An account code as a code column holds it: the code shape, exactly three
+// digits before any separator, and a main account the chart knows (classes 8
+// and 9 are the company's own). Amounts such as "1500" or "12345.67" fit the
+// bare shape, so columns are judged by this one.
+[[nodiscard]] bool hesapKoduHucresi(std::string_view metin);
+
 // Code and name in one cell, "120.01 Alıcılar": a code whose separators are
 // dot, hyphen or underscore only, blanks, then a non-blank text. Gives the
 // code and the trimmed name, or none.
@@ -36,7 +42,7 @@ kodVeAdAyir(std::string_view metin);
 [[nodiscard]] bool tarihGibi(const HucreDegeri& hucre);
 
 // A balance-side word: after baslikNormal one of b, a, d, c, borc, alacak,
-// dr, cr, debit, credit.
+// dr, cr, debit, credit, borclu, alacakli.
 [[nodiscard]] bool yonKelimesiMi(std::string_view metin);
 
 // Holds a Latin or Turkish letter.

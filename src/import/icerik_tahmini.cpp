@@ -39,7 +39,7 @@ Esleme icerikTahmini(std::span<const HucreSatiri> satirlar) {
 
     std::optional<std::size_t> kod;
     for (std::size_t sutun = 0; sutun < genislik && !kod; ++sutun)
-        if (say(sutun, [](const HucreDegeri& h) { return hesapKoduGibi(hucreMetni(h)); }) >=
+        if (say(sutun, [](const HucreDegeri& h) { return hesapKoduHucresi(hucreMetni(h)); }) >=
             n * 0.5)
             kod = sutun;
     if (!kod) return {};

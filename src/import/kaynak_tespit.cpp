@@ -33,6 +33,17 @@ std::string uyusmaBul(const Esleme& duzen, const Esleme& genel) {
     return eksik ? "kismi" : "tam";
 }
 
+// A layout read from a single balance column may know no side column (or
+// not its header); the generic engine's side column then stays, or every
+// credit balance would read as a debit.
+void yonuTasi(Esleme& esleme, const Esleme& genel) {
+    const auto yon = genel.find("yon");
+    if (!esleme.contains("bakiye") || esleme.contains("yon") || yon == genel.end()) return;
+    for (const auto& [alan, sutun] : esleme)
+        if (sutun == yon->second) return;
+    esleme["yon"] = yon->second;
+}
+
 bool listeler(const ProgramProfili& profil, const std::string& duzen) {
     return std::ranges::find(profil.duzenler, duzen) != profil.duzenler.end();
 }
@@ -169,6 +180,7 @@ KaynakTespiti kaynakTespit(std::span<const HucreSatiri> satirlar, std::string_vi
     if (secilen) tespit.programBaslikSatiri = secilen->baslikSatiri;
     if (tespit.otomatikUygula) {
         tespit.esleme = tespit.programEslemesi;
+        yonuTasi(tespit.esleme, tespit.genelEsleme);
         tespit.eslemeKaynagi = "program";
         tespit.baslikSatiri = secilen->baslikSatiri;
     } else {

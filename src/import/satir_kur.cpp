@@ -1,6 +1,7 @@
 // Row building with balance priority and code+name splitting.
 #include "import/satir_kur.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -30,27 +31,54 @@ bool okunamadi(const HucreDegeri& hucre, const MizanTutari& tutar) {
 
 std::optional<char> yonKelimesi(const HucreDegeri& hucre) {
     const std::string normal = baslikNormal(hucreMetni(hucre));
-    for (const char* alacak : {"a", "alacak", "c", "cr", "credit"})
+    for (const char* alacak : {"a", "alacak", "alacakli", "c", "cr", "credit"})
         if (normal == alacak) return 'A';
-    for (const char* borc : {"b", "borc", "d", "dr", "debit"})
+    for (const char* borc : {"b", "borc", "borclu", "d", "dr", "debit"})
         if (normal == borc) return 'B';
     return std::nullopt;
+}
+
+// The mapped cells of a row that are formulas saved without a result, as
+// "D5, E5"; "" when there are none.
+std::string sonucsuzHucreler(const Sayfa& sayfa, const Esleme& esleme, std::size_t satir,
+                             std::size_t satirNo) {
+    std::vector<std::size_t> sutunlar;
+    for (const auto& [alan, sutun] : esleme)
+        if (sayfa.sonucsuzFormuller.contains(Sayfa::gorunenAnahtari(satir, sutun)))
+            sutunlar.push_back(sutun);
+    std::ranges::sort(sutunlar);
+    std::string hucreler;
+    for (const std::size_t sutun : sutunlar)
+        hucreler += (hucreler.empty() ? "" : ", ") + sutunHarfi(sutun) + std::to_string(satirNo);
+    return hucreler;
 }
 
 } // namespace
 
 KurulanSatirlar satirlariKur(std::span<const HucreSatiri> satirlar, const Esleme& esleme,
-                             std::size_t satirOfseti, const Sayfa* gorunen) {
+                             std::size_t satirOfseti, const Sayfa* sayfa) {
     KurulanSatirlar sonuc;
     const auto var = [&](const char* alan) { return esleme.contains(alan); };
     for (std::size_t sira = 0; sira < satirlar.size(); ++sira) {
         const HucreSatiri& satir = satirlar[sira];
+        const std::size_t satirNo =
+            sayfa != nullptr ? sayfa->satirNumarasi(satirOfseti + sira) : satirOfseti + sira + 1;
         const HucreDegeri& kodHucresi = hucreAl(satir, esleme, "kod");
         std::string kod = hucreMetni(kodHucresi);
-        if (gorunen != nullptr && std::holds_alternative<double>(kodHucresi))
+        if (sayfa != nullptr && std::holds_alternative<double>(kodHucresi))
             if (const std::string* metin =
-                    gorunen->gorunenMetin(satirOfseti + sira, esleme.at("kod")))
+                    sayfa->gorunenMetin(satirOfseti + sira, esleme.at("kod")))
                 kod = *metin; // 120.10 stored as 120.1 under "0.00"
+        if (sayfa != nullptr && !sayfa->sonucsuzFormuller.empty()) {
+            if (std::string hucreler =
+                    sonucsuzHucreler(*sayfa, esleme, satirOfseti + sira, satirNo);
+                !hucreler.empty()) {
+                sonuc.hatalar.push_back({satirNo,
+                                         {"Kayıtlı sonucu olmayan formül: " + hucreler,
+                                          "Formula saved without its result: " + hucreler}});
+                continue;
+            }
+        }
         if (kod.empty()) continue;
         std::string ad = hucreMetni(hucreAl(satir, esleme, "ad"));
         // A code written with blanks ("120 01 003") is all code: splitting
@@ -80,8 +108,11 @@ KurulanSatirlar satirlariKur(std::span<const HucreSatiri> satirlar, const Esleme
             bozuk = bozuk || okunamayan[2] || okunamayan[3];
         } else if (var("bakiye")) {
             bozuk = bozuk || okunamayan[4];
-            const std::optional<char> yon =
-                tekBakiye.yon ? tekBakiye.yon : yonKelimesi(hucreAl(satir, esleme, "yon"));
+            const HucreDegeri& yonHucresi = hucreAl(satir, esleme, "yon");
+            const std::optional<char> yon = tekBakiye.yon ? tekBakiye.yon : yonKelimesi(yonHucresi);
+            // A side nobody can read must not turn a credit into a debit.
+            bozuk = bozuk || (!yon && tekBakiye.deger && *tekBakiye.deger != 0 &&
+                              !hucreMetni(yonHucresi).empty());
             const double deger = tekBakiye.deger.value_or(0);
             bakiye = yon == 'A' ? -std::fabs(deger) : yon == 'B' ? std::fabs(deger) : deger;
         } else if (var("borc") || var("alacak")) {
@@ -89,7 +120,7 @@ KurulanSatirlar satirlariKur(std::span<const HucreSatiri> satirlar, const Esleme
         }
 
         if (bozuk || !bakiye || !std::isfinite(*bakiye)) {
-            sonuc.hatalar.push_back({satirOfseti + sira + 1,
+            sonuc.hatalar.push_back({satirNo,
                                      {"\"" + kod + "\" satırında tutar okunamadı",
                                       "Could not read amounts on row \"" + kod + "\""}});
             continue;

@@ -29,11 +29,13 @@ struct KurulanSatirlar {
 // credit; a code cell "120.01 Alıcılar" gives the code and, without a name,
 // the name. A row is an error, not a row, when it has no balance, the
 // balance is not finite, or a mapped amount cell holds something that does
-// not read as an amount (reading it as 0 would hide the loss). satirOfseti is
-// the zero-based sheet row of the first data row. With the sheet given, a
-// numeric code takes the text its number format shows. Never fails.
+// not read as an amount (reading it as 0 would hide the loss), or a mapped
+// cell is a formula saved without its result, or the side column holds a
+// word no rule reads. satirOfseti is the index of the first data row in the
+// sheet. With the sheet given, a numeric code takes the text its number
+// format shows and errors carry the sheet's own row numbers. Never fails.
 [[nodiscard]] KurulanSatirlar satirlariKur(std::span<const HucreSatiri> satirlar,
                                            const Esleme& esleme, std::size_t satirOfseti,
-                                           const Sayfa* gorunen = nullptr);
+                                           const Sayfa* sayfa = nullptr);
 
 } // namespace dengemat

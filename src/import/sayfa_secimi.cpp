@@ -40,7 +40,13 @@ std::optional<SayfaSecimi> sayfaSec(std::span<const Sayfa> sayfalar,
                      (secim.motor.baslikSatiri >= 0 ? 3 : 0) + (secim.motor.kayitli ? 5 : 0) -
                      3 * static_cast<double>(secim.eksik.size()) +
                      std::min(3.0, static_cast<double>(sayfa.satirlar.size()) / 50);
-        if (!enIyi || secim.puan > enIyi->puan) enIyi = std::move(secim);
+        // A hidden sheet (a lookup list, an old copy) is taken only when no
+        // visible sheet is left to take or when it was chosen by name.
+        secim.gizli = sayfa.gizli && !secilen;
+        const auto once = [](const SayfaSecimi& a, const SayfaSecimi& b) {
+            return a.gizli != b.gizli ? !a.gizli : a.puan > b.puan;
+        };
+        if (!enIyi || once(secim, *enIyi)) enIyi = std::move(secim);
     }
     return enIyi;
 }

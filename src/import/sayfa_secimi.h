@@ -29,11 +29,13 @@ struct SayfaSecimi {
     std::vector<IkiDilliMetin> eksik;
     bool icerikten = false; // the content guess was taken
     double puan = 0;
+    bool gizli = false; // a hidden sheet not chosen by name: any visible one comes first
 };
 
 // Maps every sheet (only the named one when a name is given) and keeps the
 // best: mapped fields, +3 with a header row, +5 with a saved mapping, -3 per
-// missing entry, + min(3, rows / 50); the earlier sheet on equal scores. A
+// missing entry, + min(3, rows / 50); the earlier sheet on equal scores;
+// visible sheets before hidden ones. A
 // headerless sheet without a saved mapping takes the content guess when it
 // maps at least as many fields. None when there is no sheet, or no sheet of
 // the given name.

@@ -8,6 +8,13 @@
 
 namespace dengemat {
 
+namespace {
+
+// Code cells needed before their order counts as evidence.
+constexpr std::size_t kSiraBakilanKod = 5;
+
+} // namespace
+
 std::vector<SutunProfili> sutunProfilleri(std::span<const HucreSatiri> satirlar, int baslikSatiri) {
     std::size_t genislik = 0;
     for (const HucreSatiri& satir : satirlar)
@@ -30,6 +37,8 @@ std::vector<SutunProfili> sutunProfilleri(std::span<const HucreSatiri> satirlar,
             profil.normal = baslikNormal(profil.baslik);
         }
         std::size_t dolu = 0, sayi = 0, tarih = 0, kod = 0, kodAd = 0, metin = 0, yon = 0;
+        std::size_t artan = 0; // adjacent code cells whose main account repeats or rises
+        std::string oncekiAna;
         for (const HucreSatiri& satir : ornek) {
             if (sutun >= satir.size() || hucreBosMu(satir[sutun])) continue;
             const HucreDegeri& hucre = satir[sutun];
@@ -41,7 +50,12 @@ std::vector<SutunProfili> sutunProfilleri(std::span<const HucreSatiri> satirlar,
             const bool yonMu = !sayiHucresi && yonKelimesiMi(yazi);
             sayi += sayiHucresi || tutarMetniGibi(yazi) ? 1 : 0;
             tarih += tarihGibi(hucre) ? 1 : 0;
-            kod += hesapKoduGibi(yazi) ? 1 : 0;
+            if (hesapKoduHucresi(yazi)) {
+                const std::string ana = yazi.substr(0, 3);
+                artan += !oncekiAna.empty() && ana >= oncekiAna ? 1 : 0;
+                oncekiAna = ana;
+                ++kod;
+            }
             kodAd += !sayiHucresi && kodVeAdAyir(yazi) ? 1 : 0;
             metin += !sayiHucresi && !yonMu && harfIceriyor(yazi) ? 1 : 0;
             yon += yonMu ? 1 : 0;
@@ -51,7 +65,11 @@ std::vector<SutunProfili> sutunProfilleri(std::span<const HucreSatiri> satirlar,
         };
         profil.sayiOrani = oran(sayi);
         profil.tarihOrani = oran(tarih);
-        profil.kodOrani = oran(kod);
+        // A trial balance lists its accounts in order, so down a code column
+        // the main accounts repeat or rise; amounts that happen to look like
+        // codes come in no order.
+        const bool sirali = kod < kSiraBakilanKod || artan * 10 >= (kod - 1) * 7;
+        profil.kodOrani = sirali ? oran(kod) : 0;
         profil.kodAdOrani = oran(kodAd);
         profil.metinOrani = oran(metin);
         profil.yonOrani = oran(yon);

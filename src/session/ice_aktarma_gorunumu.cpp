@@ -123,6 +123,11 @@ json tespitPaneli(const DosyaOkumasi& d) {
             {"kanit", kanit}};
 }
 
+// The header row as the sheet numbers it.
+std::string baslikNumarasi(const Sayfa& sayfa, int baslikSatiri) {
+    return std::to_string(sayfa.satirNumarasi(static_cast<std::size_t>(std::max(0, baslikSatiri))));
+}
+
 json dosyaGorunumu(const DosyaOkumasi& d) {
     const Sayfa& sayfa = d.gosterilen();
     const int baslik = d.okuma.baslikSatiri;
@@ -141,14 +146,16 @@ json dosyaGorunumu(const DosyaOkumasi& d) {
         sutunlar.push_back(iki(ad));
     }
     json satirlar = json::array();
+    json numaralar = json::array(); // the sheet's own, since blank rows were dropped
     const std::size_t adet = std::min(kDosyaGorunumuSatiri, sayfa.satirlar.size());
     for (std::size_t r = 0; r < adet; ++r) {
         json hucreler = json::array();
         for (std::size_t s = 0; s < sayfa.satirlar[r].size(); ++s)
             hucreler.push_back(gorunenHucre(sayfa, r, s));
         satirlar.push_back(std::move(hucreler));
+        numaralar.push_back(sayfa.satirNumarasi(r));
     }
-    const std::string satirNo = std::to_string(baslik + 1);
+    const std::string satirNo = baslikNumarasi(sayfa, baslik);
     const IkiDilliMetin ust =
         baslik >= 0 ? IkiDilliMetin{"Dosyanın içeriği — \"" + sayfa.ad + "\" sayfası (başlık " +
                                         satirNo + ". satır; ok işareti eşlenen alanı gösterir)",
@@ -158,24 +165,15 @@ json dosyaGorunumu(const DosyaOkumasi& d) {
                                         "\" sayfası (ok işareti eşlenen alanı gösterir)",
                                     "File contents — sheet \"" + sayfa.ad +
                                         "\" (arrows show the mapped field)"};
-    return {{"baslik", iki(ust)},
-            {"sutunlar", sutunlar},
-            {"baslikSatiri", baslik},
-            {"satirlar", satirlar},
-            {"toplamSatir", sayfa.satirlar.size()}};
+    return {{"baslik", iki(ust)},           {"sutunlar", sutunlar},
+            {"baslikSatiri", baslik},       {"satirlar", satirlar},
+            {"satirNumaralari", numaralar}, {"toplamSatir", sayfa.satirlar.size()}};
 }
 
 } // namespace
 
 bool DosyaOkumasi::kayitliKullaniliyor() const {
     return okuma.motor().kayitli && elleSecilen.empty() && okuma.esleme == okuma.motor().esleme;
-}
-
-std::string sutunHarfi(std::size_t sira) {
-    std::string harf;
-    for (std::size_t n = sira + 1; n > 0; n = (n - 1) / 26)
-        harf.insert(harf.begin(), static_cast<char>('A' + (n - 1) % 26));
-    return harf;
 }
 
 json satirOnizlemesi(const std::vector<MizanSatiri>& satirlar, Dil dil) {
@@ -214,8 +212,8 @@ json dosyaOkumasiGorunumu(const DosyaOkumasi& d, Dil dil) {
     if (kayitli)
         rozet = iki({"Kayıtlı eşleme", "Saved mapping"});
     else if (o.baslikSatiri >= 0)
-        rozet = iki({"Başlık " + std::to_string(o.baslikSatiri + 1) + ". satırda",
-                     "Header on row " + std::to_string(o.baslikSatiri + 1)});
+        rozet = iki({"Başlık " + baslikNumarasi(sayfa, o.baslikSatiri) + ". satırda",
+                     "Header on row " + baslikNumarasi(sayfa, o.baslikSatiri)});
     else
         rozet = iki({"Başlık yok — içerikten tahmin", "No header — guessed from content"});
 

@@ -20,8 +20,8 @@ namespace dengemat {
 struct DosyaOkumasi {
     std::string dosyaAdi;
     std::vector<Sayfa> sayfalar;
-    std::size_t sayfa = 0; // the sheet shown
-    SayfaOkumasi okuma;    // its detection and the rows under the working mapping
+    std::size_t sayfa = 0;             // the sheet shown
+    SayfaOkumasi okuma;                // its detection and the rows under the working mapping
     std::set<std::string> elleSecilen; // fields the user set by hand
 
     [[nodiscard]] const Sayfa& gosterilen() const { return sayfalar[sayfa]; }
@@ -33,9 +33,6 @@ struct DosyaOkumasi {
 inline constexpr std::size_t kDosyaGorunumuSatiri = 2000;
 // Rows the row preview lists.
 inline constexpr std::size_t kOnizlemeSatiri = 200;
-
-// "A".."Z", "AA", "AB", ...
-[[nodiscard]] std::string sutunHarfi(std::size_t sira);
 
 // The row preview every import tab shows: balance, counts from the
 // resolution, and the first rows with figures in the interface language.

@@ -54,7 +54,7 @@ TEST(CsvBol, SplitsQuotesLineBreaksAndLastRow) {
 TEST(CsvBol, RefusesRowsWiderThanAWorksheet) {
     const auto satirlar = csvBol(std::string(20'000, ','));
     ASSERT_FALSE(satirlar);
-    EXPECT_NE(satirlar.hata().metin().find("The file has too many rows or columns"),
+    EXPECT_NE(satirlar.hata().metin().find("The file has too many rows, columns or cells"),
               std::string::npos);
     EXPECT_TRUE(csvBol(std::string(16'383, ','))) << "exactly 16,384 cells fit";
 }

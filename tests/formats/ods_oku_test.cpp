@@ -123,8 +123,9 @@ TEST(OdsOku, RepeatsGroupsAndCoveredCells) {
 
     const Sayfa& sayfa = (*sayfalar)[0];
     ASSERT_EQ(sayfa.satirlar.size(), 3u) << "a million empty rows are not rows";
-    EXPECT_EQ(sayfa.satirlar[0], (std::vector<HucreDegeri>{m("Kod"), m("Ad"), bos, m("Tutar")}))
-        << "the covered cell holds its place; the empty repeat adds nothing";
+    EXPECT_EQ(sayfa.satirlar[0], (std::vector<HucreDegeri>{m("Kod"), m("Ad"), m("Ad"), m("Tutar")}))
+        << "the merged cell's value covers its range; the empty repeat adds nothing";
+    EXPECT_EQ(sayfa.satirNumarasi(1), 1'000'002u) << "the sheet's own row number";
     const std::vector<HucreDegeri> veri{100.0, bos, bos, m("x"), m("x"), m("x")};
     EXPECT_EQ(sayfa.satirlar[1], veri);
     EXPECT_EQ(sayfa.satirlar[2], veri);
@@ -207,7 +208,7 @@ TEST(OdsOku, RepeatsPastTheLimitsAreErrors) {
          "Hücre metni çok uzun / A cell's text is too long: S"},
         {R"(<table:table-row table:number-rows-repeated="1000"><table:table-cell table:number-columns-repeated="16384" )" +
              x + "</table:table-row>",
-         "Çalışma kitabında çok fazla hücre var / The workbook has too many cells: S: > 8388608"},
+         "Çalışma kitabında çok fazla hücre var / The workbook has too many cells: S: > 4194304"},
     };
     for (const auto& durum : durumlar) {
         const auto sonuc = odsOku(ods(tablo("S", durum.satirlar)));

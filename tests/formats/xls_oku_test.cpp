@@ -108,10 +108,13 @@ TEST(XlsOku, RefusesLockedAndBrokenFiles) {
          "Çalışma kitabı parola korumalı; parolasız kaydedip yeniden deneyin / The workbook is "
          "password-protected; save it without a password and try again"},
         {"Hesap Kodu;Hesap Adı\n100;Kasa\n",
-         "Çalışma kitabı okunamadı / The workbook could not be read: FreeXL"},
+         "Çalışma kitabı okunamadı / The workbook could not be read: xls değil / not an xls file "
+         "(FreeXL -7)"},
         {formatVerisi("xls_turleri.xls").substr(0, 1500),
-         "Çalışma kitabı okunamadı / The workbook could not be read: FreeXL"},
-        {"", "Çalışma kitabı okunamadı / The workbook could not be read: FreeXL"},
+         "Çalışma kitabı okunamadı / The workbook could not be read: dosya kesik / the file is cut "
+         "short (FreeXL -8)"},
+        {"", "Çalışma kitabı okunamadı / The workbook could not be read: xls değil / not an xls "
+             "file (FreeXL -7)"},
     };
     for (const auto& [bayt, hata] : durumlar) {
         const auto sonuc = xlsOku(bayt);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <unordered_set>
 
 #include "formats/zip_yap.h"
 
@@ -53,6 +54,45 @@ TEST(XlsxOku, CellKindsAndSheets) {
     EXPECT_EQ(s.satirlar[2][2], HucreDegeri(std::string("#N/A")));
     EXPECT_EQ((*sayfalar)[1].ad, "Boş");
     EXPECT_TRUE((*sayfalar)[1].satirlar.empty());
+}
+
+// What the sheet shows beyond its values: its own row numbers, whether it
+// is hidden, merged ranges, and formulas saved without a result.
+TEST(XlsxOku, RowNumbersHiddenSheetsMergesAndResultlessFormulas) {
+    auto k = iyiKitap();
+    k["xl/workbook.xml"] = R"(<workbook xmlns:r="r"><sheets><sheet name="Mizan" r:id="rId1"/>)"
+                           R"(<sheet name="Boş" state="hidden" r:id="rId2"/></sheets></workbook>)";
+    k["xl/worksheets/sheet1.xml"] =
+        R"(<worksheet><sheetData>)"
+        R"(<row r="2"><c r="A2" t="s"><v>0</v></c><c r="C2" t="str"><v>Tutar</v></c></row>)"
+        R"(<row r="3"><c r="C3" t="str"><v>Borç</v></c><c r="D3" t="str"><v>Alacak</v></c></row>)"
+        R"(<row r="7"><c r="A7"><v>100</v></c><c r="C7"><f>SUM(X1:X9)</f></c>)"
+        R"(<c r="D7"><f t="shared" si="0"/><v></v></c><c r="E7" t="str"><f>""</f><v></v></c></row>)"
+        R"(</sheetData><mergeCells><mergeCell ref="A2:A3"/><mergeCell ref="C2:D2"/><mergeCell ref="C3:D3"/>)"
+        R"(</mergeCells></worksheet>)";
+    const auto sonuc = xlsxOku(zipYap(k));
+    ASSERT_TRUE(sonuc) << sonuc.hata().metin();
+    const Sayfa& s = (*sonuc)[0];
+    EXPECT_FALSE(s.gizli);
+    EXPECT_TRUE((*sonuc)[1].gizli);
+    ASSERT_EQ(s.satirlar.size(), 3u);
+    EXPECT_EQ(s.satirNumarasi(0), 2u);
+    EXPECT_EQ(s.satirNumarasi(2), 7u) << "blank rows 4-6 do not shift the numbers";
+    EXPECT_EQ(s.satirlar[1][0], HucreDegeri(std::string("Hesap Kodu"))) << "A2:A3 carries down";
+    EXPECT_EQ(s.satirlar[0][3], HucreDegeri(std::string("Tutar"))) << "C2:D2 carries across";
+    EXPECT_EQ(s.satirlar[1][3], HucreDegeri(std::string("Alacak"))) << "a filled cell stays";
+    EXPECT_EQ(s.sonucsuzFormuller, (std::unordered_set<std::uint64_t>{
+                                       Sayfa::gorunenAnahtari(2, 2), Sayfa::gorunenAnahtari(2, 3)}))
+        << "an empty text result is a result";
+
+    auto tasan = iyiKitap();
+    tasan["xl/worksheets/sheet1.xml"] =
+        R"(<worksheet><sheetData><row r="1"><c r="B1" t="s"><v>3</v></c></row></sheetData></worksheet>)";
+    const auto hata = xlsxOku(zipYap(tasan));
+    ASSERT_FALSE(hata);
+    EXPECT_NE(hata.hata().metin().find("Mizan B1: paylaşılan metin yok / no such shared string"),
+              std::string::npos)
+        << hata.hata().metin();
 }
 
 TEST(XlsxOku, RefusesWhatIsNotAWorkbook) {

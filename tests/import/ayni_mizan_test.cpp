@@ -39,17 +39,12 @@ TEST(AyniMizan, EveryFormatGivesTheSameRows) {
     for (const auto& ornek : ornekler)
         EXPECT_EQ(ods.at(ornek.sira), ornek.satir) << ornek.satir.kod;
 
-    for (const char* dosyaAdi : {"ayni_mizan.xlsx", "ayni_mizan_tr.csv", "ayni_mizan_en.csv",
-                                 "ayni_mizan_1254.csv", "ayni_mizan_utf16.txt"})
+    // The xls file too: its code 120.1 shows as typed, 120.10, through the
+    // cell's number format.
+    for (const char* dosyaAdi :
+         {"ayni_mizan.xlsx", "ayni_mizan.xls", "ayni_mizan_tr.csv", "ayni_mizan_en.csv",
+          "ayni_mizan_1254.csv", "ayni_mizan_utf16.txt"})
         EXPECT_EQ(satirlar(dosyaAdi), ods) << dosyaAdi;
-
-    // FreeXL gives no number formats, so an xls file cannot show that the
-    // code 120.1 was typed 120.10; every other row is the same.
-    std::vector<MizanSatiri> xls = satirlar("ayni_mizan.xls");
-    ASSERT_EQ(xls.size(), ods.size());
-    EXPECT_EQ(xls[2].kod, "120.1");
-    xls[2].kod = "120.10";
-    EXPECT_EQ(xls, ods);
 }
 
 } // namespace

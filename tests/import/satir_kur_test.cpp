@@ -96,5 +96,27 @@ TEST(SatirlariKur, UnreadableAmountsAreErrorRowsWithSheetRowNumbers) {
     EXPECT_EQ(kullanilmayan.satirlar.size(), 1u);
 }
 
+// A formula saved without its result reads as an empty cell; on a mapped
+// column it is an error row naming the cells, at the sheet's own row number.
+TEST(SatirlariKur, ResultlessFormulasAreErrorRowsNamingTheirCells) {
+    Sayfa sayfa{"S", tablo({{"Hesap Kodu", "Borç", "Alacak", "Not"},
+                            {"100", 1500, 200, ""},
+                            {"102", "", "", ""},
+                            {"", "", "", ""}})};
+    sayfa.satirNumaralari = {1, 2, 7, 9}; // blank rows 3-6 and 8 were dropped
+    for (const std::size_t sutun : {1u, 2u, 3u})
+        sayfa.sonucsuzFormuller.insert(Sayfa::gorunenAnahtari(2, sutun));
+    sayfa.sonucsuzFormuller.insert(Sayfa::gorunenAnahtari(3, 1));
+    const Esleme esleme{{"kod", 0}, {"borc", 1}, {"alacak", 2}};
+    const auto kurulan = satirlariKur(std::span(sayfa.satirlar).subspan(1), esleme, 1, &sayfa);
+    ASSERT_EQ(kurulan.satirlar.size(), 1u);
+    ASSERT_EQ(kurulan.hatalar.size(), 2u);
+    EXPECT_EQ(kurulan.hatalar[0], (SatirHatasi{7,
+                                               {"Kayıtlı sonucu olmayan formül: B7, C7",
+                                                "Formula saved without its result: B7, C7"}}))
+        << "the unmapped column D is no concern";
+    EXPECT_EQ(kurulan.hatalar[1].satir, 9u) << "reported even without a code";
+}
+
 } // namespace
 } // namespace dengemat

@@ -23,6 +23,21 @@ TEST(SayfaSec, BestMappedSheetWinsEarlierOnTies) {
     EXPECT_EQ(secim->puan, 4 + 3 + 2.0 / 50);
 }
 
+TEST(SayfaSec, AHiddenSheetLosesToAnyVisibleOneUnlessNamed) {
+    std::vector<Sayfa> sayfalar = kSayfalar;
+    sayfalar[1].gizli = true; // the best-mapped sheet, hidden
+    sayfalar[2].gizli = true;
+    const auto secim = sayfaSec(sayfalar, std::nullopt, {});
+    ASSERT_TRUE(secim);
+    EXPECT_EQ(secim->sayfa, 3u) << "the visible headerless sheet, not the hidden ones";
+    const auto adla = sayfaSec(sayfalar, "Mizan2", {});
+    ASSERT_TRUE(adla);
+    EXPECT_EQ(adla->sayfa, 2u);
+    for (Sayfa& s : sayfalar)
+        s.gizli = true;
+    EXPECT_EQ(sayfaSec(sayfalar, std::nullopt, {})->sayfa, 1u) << "all hidden: best one";
+}
+
 TEST(SayfaSec, NamedSheetOnlyAndNoneWithoutSheets) {
     const auto baslksiz = sayfaSec(kSayfalar, "Başlıksız", {});
     ASSERT_TRUE(baslksiz);

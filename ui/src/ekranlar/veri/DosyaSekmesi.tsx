@@ -169,7 +169,7 @@ function DosyaGorunumu(p: { g: DosyaOkumasi["dosyaGorunumu"] }) {
           <tbody>
             {g.satirlar.map((satir, i) => (
               <tr key={i} class={i === g.baslikSatiri ? "baslik-satiri" : undefined}>
-                <td class="soluk">{i + 1}</td>
+                <td class="soluk">{g.satirNumaralari[i] ?? i + 1}</td>
                 {g.sutunlar.map((_, j) => (
                   <td key={j}>{satir[j] ?? ""}</td>
                 ))}

@@ -59,6 +59,7 @@ export interface DosyaOkumasi {
     sutunlar: IkiDilliMetin[];
     baslikSatiri: number;
     satirlar: string[][];
+    satirNumaralari: number[];
     toplamSatir: number;
   };
   onizleme: SatirOnizlemesi;
