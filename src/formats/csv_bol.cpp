@@ -1,10 +1,8 @@
-// The delimited-text state machine.
+// The delimiter choice and the text-cell form of the splitter.
 #include "formats/csv_bol.h"
 
 #include <array>
-#include <cstddef>
-
-#include "formats/sinirlar.h"
+#include <utility>
 
 namespace dengemat {
 
@@ -24,60 +22,15 @@ char ayiriciSec(std::string_view metin) {
 }
 
 Sonuc<MetinSatirlari> csvBol(std::string_view metin) {
-    const char ayirici = ayiriciSec(metin);
     MetinSatirlari satirlar;
     std::vector<std::string> satir;
-    std::string alan;
-    bool tirnakta = false;
-    bool bekleyen = false; // something read since the last row ended
-
-    std::size_t hucreler = 0; // every cell costs memory, the empty ones too
-    const auto alanBitir = [&]() -> bool {
-        satir.push_back(std::move(alan));
-        alan.clear();
-        return satir.size() <= sinir::kSutunlar && ++hucreler <= sinir::kHucreler;
-    };
-    const auto satirBitir = [&]() -> bool {
-        if (!alanBitir()) return false;
-        satirlar.push_back(std::move(satir));
-        satir.clear();
-        bekleyen = false;
-        return satirlar.size() <= sinir::kSatirlar;
-    };
-    const Hata sinirAsildi{"Dosyada çok fazla satır, sütun ya da hücre var",
-                           "The file has too many rows, columns or cells",
-                           std::to_string(sinir::kSatirlar) + " / " +
-                               std::to_string(sinir::kSutunlar) + " / " +
-                               std::to_string(sinir::kHucreler)};
-
-    for (std::size_t konum = 0; konum < metin.size(); ++konum) {
-        const char c = metin[konum];
-        if (tirnakta) {
-            if (c != '"') {
-                alan.push_back(c);
-            } else if (konum + 1 < metin.size() && metin[konum + 1] == '"') {
-                alan.push_back('"');
-                ++konum;
-            } else {
-                tirnakta = false;
-            }
-            continue;
-        }
-        bekleyen = true;
-        if (c == '"') {
-            tirnakta = true;
-        } else if (c == ayirici) {
-            if (!alanBitir()) return sinirAsildi;
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && konum + 1 < metin.size() && metin[konum + 1] == '\n') ++konum;
-            if (!satirBitir()) return sinirAsildi;
-        } else {
-            alan.push_back(c);
-        }
-    }
-    if (bekleyen || tirnakta || !satir.empty() || !alan.empty()) {
-        if (!satirBitir()) return sinirAsildi;
-    }
+    Durum d = csvTara(
+        metin, [&](std::string& alan) { satir.push_back(std::move(alan)); },
+        [&]() {
+            satirlar.push_back(std::move(satir));
+            satir.clear();
+        });
+    if (!d) return d.hata();
     return satirlar;
 }
 

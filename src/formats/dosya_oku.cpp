@@ -46,29 +46,39 @@ Sonuc<Sayfa> metinDosyasiOku(std::string_view dosyaAdi, std::string_view baytlar
                     ad + " (" + std::to_string(baytlar.size()) + " > " +
                         std::to_string(sinir::kDosyaBaytlari) + ")"};
     }
-    const std::string metin = metinCoz(baytlar);
-    if (metin.find_first_not_of(" \t\r\n\f") == std::string::npos)
+    // Valid UTF-8 is read where it lies; only other encodings are copied.
+    std::string cozulen;
+    std::string_view metin = baytlar;
+    if (!baytlar.starts_with("\xFF\xFE") && !baytlar.starts_with("\xFE\xFF") &&
+        gecerliUtf8Mi(baytlar)) {
+        if (metin.starts_with("\xEF\xBB\xBF")) metin.remove_prefix(3);
+    } else {
+        cozulen = metinCoz(baytlar);
+        metin = cozulen;
+    }
+    if (metin.find_first_not_of(" \t\r\n\f") == std::string_view::npos)
         return Hata{"Dosya boş", "The file is empty", ad};
     if (!metneBenziyor(metin))
         return Hata{"Dosya metin değil; CSV ya da metin dosyası beklendi",
                     "The file is not text; a CSV or text file was expected", ad};
 
-    auto bolunmus = csvBol(metin);
-    if (!bolunmus) return bolunmus.hata().ile(ad + ": " + bolunmus.hata().detay);
     Sayfa sayfa{ad, {}};
-    sayfa.satirlar.reserve(bolunmus->size());
-    for (auto& metinSatiri : *bolunmus) {
-        std::vector<HucreDegeri> satir;
-        satir.reserve(metinSatiri.size());
-        for (auto& hucre : metinSatiri) {
+    std::vector<HucreDegeri> satir;
+    const Durum bolundu = csvTara(
+        metin,
+        [&](std::string& hucre) {
             if (hucre.empty())
                 satir.emplace_back(std::monostate{});
             else
                 satir.emplace_back(std::move(hucre));
-        }
-        metinSatiri = {}; // freed as it goes, so the cells are not held twice
-        sayfa.satirlar.push_back(std::move(satir));
-    }
+        },
+        [&]() {
+            // Sized to fit: the row being built keeps its capacity for the next.
+            sayfa.satirlar.emplace_back(std::make_move_iterator(satir.begin()),
+                                        std::make_move_iterator(satir.end()));
+            satir.clear();
+        });
+    if (!bolundu) return bolundu.hata().ile(ad + ": " + bolundu.hata().detay);
     return sayfa;
 }
 

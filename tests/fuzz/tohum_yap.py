@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-# Writes the seed corpora of the fuzz targets into the given folder, from the
-# fixtures in tests/formats/veri and tests/fixtures/import: each workbook as
-# its archive and as the loose XML the targets wrap (xlsx: sheet, styles and
-# shared strings joined by 0x01 bytes; ods: content.xml), plus small
-# tables with the repeats and text runs the ods reader expands.
+# Writes the seed corpora of the fuzz targets (tests/fuzz/tohumlar, kept in
+# the repository) from the fixtures in tests/formats/veri and
+# tests/fixtures/import: each workbook as its archive and as the loose XML
+# the targets wrap (xlsx: sheet, styles and shared strings joined by 0x01
+# bytes; ods: content.xml), plus small tables with the repeats, merged
+# ranges, row numbers and text runs the readers handle. Run it again when a
+# fixture changes: python3 tests/fuzz/tohum_yap.py tests/fuzz/tohumlar
 import os
 import sys
 import zipfile
@@ -55,3 +57,18 @@ for ad in ("ayni_mizan_tr.csv", "ayni_mizan_1254.csv", "ayni_mizan_utf16.txt"):
     yaz("metin", ad, oku(os.path.join(veri, ad)))
 for ad in ("mizan_tirnakli.csv", "mizan_utf16le.txt"):
     yaz("metin", ad, oku(os.path.join(metinler, ad)))
+
+yaz("xlsx", "birlesik.xml",
+    b'<worksheet><sheetData><row r="2"><c r="A2" t="s"><v>0</v></c><c r="C2" t="str"><v>Tutar</v></c></row>'
+    b'<row r="5"><c r="A5"><v>120.1</v></c><c r="C5" s="1"><f>SUM(A1:A4)</f></c><c r="D5"><f t="shared" si="0"/></c></row>'
+    b'</sheetData><mergeCells><mergeCell ref="A2:A4"/><mergeCell ref="C2:D3"/></mergeCells></worksheet>'
+    b'\x01<styleSheet><cellXfs><xf numFmtId="0"/><xf numFmtId="2"/></cellXfs></styleSheet>'
+    b'\x01<sst><si><t>Hesap Kodu</t></si></sst>')
+yaz("ods", "birlesik.xml", bas +
+    b'<table:table-row><table:table-cell table:number-rows-spanned="2" table:number-columns-spanned="2" '
+    b'office:value-type="string"><text:p>Kod</text:p></table:table-cell><table:covered-table-cell/></table:table-row>'
+    b'<table:table-row table:number-rows-repeated="3"><table:covered-table-cell table:number-columns-repeated="2"/>'
+    b'<table:table-cell office:value-type="float" office:value="5"/></table:table-row>' + son)
+
+for ad in ("ayni_mizan.xls", "xls_formul_kucuk.xls", "xls_turleri.xls", "xls_formulleri.xls"):
+    yaz("xls", ad, oku(os.path.join(veri, ad)))
