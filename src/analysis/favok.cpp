@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "analysis/oran.h"
 #include "workspace/bicim.h"
@@ -128,8 +129,22 @@ void isaretlidenBul(const DonemAnalizi& donem, const std::vector<std::string>& i
                     FavokSonucu& sonuc) {
     std::vector<FavokGirdisi> girdiler;
     std::vector<std::string> bulunamayan;
-    for (const std::string& yazilan : isaretliler) {
-        const std::string isaretli = kirp(yazilan);
+    std::vector<std::string> icteKalan;
+    for (std::size_t sira = 0; sira < isaretliler.size(); ++sira) {
+        const std::string isaretli = kirp(isaretliler[sira]);
+        // A mark inside another (770.05.001 under 770.05), or the same mark
+        // twice, would count the same leaves again.
+        const bool kapsanan = std::ranges::any_of(
+            std::views::iota(std::size_t{0}, isaretliler.size()), [&](std::size_t diger) {
+                if (diger == sira) return false;
+                const std::string d = kirp(isaretliler[diger]);
+                if (kodNoktasiz(d).empty() || !isaretliKodKapsar(d, isaretli)) return false;
+                return kodNormalle(d) != kodNormalle(isaretli) || diger < sira;
+            });
+        if (kapsanan) {
+            icteKalan.push_back(isaretli);
+            continue;
+        }
         const std::string noktasiz = kodNoktasiz(isaretli);
         if (noktasiz.empty()) continue;
         if (noktasiz.size() == 3) {
@@ -145,6 +160,12 @@ void isaretlidenBul(const DonemAnalizi& donem, const std::vector<std::string>& i
         } else {
             bulunamayan.push_back(isaretli);
         }
+    }
+    if (!icteKalan.empty()) {
+        const std::string kodlar = virgulleBirlestir(icteKalan);
+        sonuc.notlar.push_back(
+            {"Başka bir işaretli hesabın içinde kalan kodlar bir kez sayıldı: " + kodlar + ".",
+             "Codes inside another marked account were counted once: " + kodlar + "."});
     }
     if (!bulunamayan.empty()) {
         const bool cogul = bulunamayan.size() > 1;

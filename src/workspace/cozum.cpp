@@ -57,32 +57,43 @@ struct Yaprak {
 HesapCozumu mizanCoz(std::span<const MizanSatiri> satirlar, const HesapEslemeTablosu& tablo) {
     HesapCozumu cozum;
 
+    // Rows are classified first: only rows that can be placed (or that the
+    // mapping table leaves out on purpose) make their codes parents, so a
+    // parent whose sub-accounts all fall outside the chart stays a leaf and
+    // keeps its balance in the statements.
+    struct Kalan {
+        const MizanSatiri* satir;
+        std::string normal;
+        AnaHesapEslesmesi eslesme;
+    };
     // The parent set holds views into kalanlar's strings: the reserve below
     // keeps the vector from reallocating, so those strings never move.
-    std::vector<std::pair<const MizanSatiri*, std::string>> kalanlar; // row, normalised code
+    std::vector<Kalan> kalanlar;
     kalanlar.reserve(satirlar.size());
     std::unordered_set<std::string_view> ustKodlar;
     ustKodlar.reserve(satirlar.size() * 2);
     for (const MizanSatiri& satir : satirlar) {
         std::string normal = kodNormalle(satir.kod);
         if (normal.empty()) continue;
-        const std::string& eklenen = kalanlar.emplace_back(&satir, std::move(normal)).second;
-        ustKodlariEkle(eklenen, ustKodlar);
+        if (toplamKoduMu(normal)) {
+            cozum.toplamSatirlari.push_back(satir);
+            continue;
+        }
+        AnaHesapEslesmesi eslesme = anaHesapEslesmesi(normal, tablo);
+        if (!eslesme.ana) {
+            cozum.tanimsiz.push_back(satir);
+            // Left out by the table, it is still part of its parent's total.
+            if (!eslesme.haric) continue;
+        }
+        const Kalan& eklenen = kalanlar.emplace_back(&satir, std::move(normal), std::move(eslesme));
+        ustKodlariEkle(eklenen.normal, ustKodlar);
     }
 
     std::map<std::string, const MizanSatiri*> anaSatirlar;
     std::vector<Yaprak> yapraklar;
     yapraklar.reserve(kalanlar.size());
-    for (const auto& [satir, normal] : kalanlar) {
-        if (toplamKoduMu(normal)) {
-            cozum.toplamSatirlari.push_back(*satir);
-            continue;
-        }
-        const AnaHesapEslesmesi eslesme = anaHesapEslesmesi(normal, tablo);
-        if (!eslesme.ana) {
-            cozum.tanimsiz.push_back(*satir);
-            continue;
-        }
+    for (const auto& [satir, normal, eslesme] : kalanlar) {
+        if (!eslesme.ana) continue;
         const bool anaUzunlukta = noktasizUzunluk(normal) == eslesme.anaUzunlugu;
         if (ustKodlar.contains(normal)) {
             if (anaUzunlukta) anaSatirlar[*eslesme.ana] = satir;

@@ -97,7 +97,7 @@ AnaHesapEslesmesi anaHesapEslesmesi(std::string_view normalKod, const HesapEslem
         if (uzunluk > noktasiz.size()) continue;
         const auto bulunan = tablo.tablo.find(noktasiz.substr(0, uzunluk));
         if (bulunan == tablo.tablo.end()) continue;
-        if (bulunan->second.empty()) return {std::nullopt, uzunluk};
+        if (bulunan->second.empty()) return {std::nullopt, uzunluk, true};
         return {bulunan->second, uzunluk};
     }
 

@@ -32,6 +32,7 @@ namespace dengemat {
 struct AnaHesapEslesmesi {
     std::optional<std::string> ana;
     std::size_t anaUzunlugu = 3;
+    bool haric = false; // left out on purpose by the mapping table, not unplaceable
 };
 [[nodiscard]] AnaHesapEslesmesi anaHesapEslesmesi(std::string_view normalKod,
                                                   const HesapEslemeTablosu& tablo);

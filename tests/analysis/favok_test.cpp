@@ -72,6 +72,23 @@ TEST(Favok, IsaretliHesaplar) {
     EXPECT_EQ(onek.girdiler[1].kod, "760.02");
     EXPECT_EQ(onek.girdiler[1].ad.tr, "İtfa payları"); // one row: its own name
 
+    // Marks inside one another, or repeated, count their leaves once.
+    const std::pair<std::vector<std::string>, std::string> icIce[] = {
+        {{"770.05", "770.05.001"}, "770.05.001"},
+        {{"770.05.001", "770.05"}, "770.05.001"},
+        {{"770.05", "770.05"}, "770.05"}};
+    for (const auto& [isaretler, icteki] : icIce) {
+        const FavokSonucu ic = favokHesapla(a, {isaretler, nullptr});
+        ASSERT_TRUE(ic.amortisman);
+        EXPECT_NEAR(*ic.amortisman, 75, kKurus) << isaretler[0] << ", " << isaretler[1];
+        ASSERT_EQ(ic.girdiler.size(), 1u);
+        EXPECT_EQ(ic.girdiler[0].kod, "770.05");
+        ASSERT_EQ(ic.notlar.size(), 1u);
+        EXPECT_EQ(ic.notlar[0].en,
+                  "Codes inside another marked account were counted once: " + icteki + ".");
+    }
+    EXPECT_NEAR(*favokHesapla(a, {{"770", "770.05"}, nullptr}).amortisman, 2274, kKurus);
+
     const FavokSonucu kardes = favokHesapla(a, {{"770.1"}, nullptr});
     EXPECT_FALSE(kardes.amortisman);
     ASSERT_EQ(kardes.notlar.size(), 1u);

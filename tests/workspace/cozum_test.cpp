@@ -58,6 +58,24 @@ TEST(MizanCoz, TutarsizAnaSatir) {
 
 // Undotted sub-accounts are leaves of their main account; a "120" row above
 // them becomes the parent row.
+// A parent whose sub-accounts all fall outside the chart keeps its own
+// balance as the account's; the sub-accounts are listed as unplaceable.
+// With one placeable sub-account it stays a parent, compared with that one.
+TEST(MizanCoz, ParentWithOnlyUnplaceableSubAccountsKeepsItsBalance) {
+    const HesapCozumu cozum = mizanCoz(std::vector{
+        satir("100", 7500), satir("335", -7500), satir("335.P01", -5000), satir("335.P02", -2500)});
+    ASSERT_TRUE(cozum.hesaplar.contains("335"));
+    EXPECT_EQ(cozum.hesaplar.at("335").bakiye, -7500);
+    EXPECT_EQ(cozum.bakiyeToplami, 0);
+    EXPECT_EQ(cozum.tanimsiz.size(), 2u);
+    EXPECT_TRUE(cozum.tutarsizlik.empty());
+
+    const HesapCozumu karisik =
+        mizanCoz(std::vector{satir("335", -7500), satir("335.01", -5000), satir("335.P02", -2500)});
+    EXPECT_EQ(karisik.hesaplar.at("335").bakiye, -5000);
+    ASSERT_EQ(karisik.tutarsizlik.size(), 1u);
+}
+
 TEST(MizanCoz, NoktasizAltHesaplar) {
     const HesapCozumu yalniz = mizanCoz(std::vector{satir("12001", 10), satir("12002", 20)});
     ASSERT_EQ(yalniz.hesaplar.size(), 1u);
