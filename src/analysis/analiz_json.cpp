@@ -115,7 +115,8 @@ json karsilastirmaJsona(const std::vector<KarsilastirmaSatiri>& satirlar) {
                         {"onceki", s.onceki},
                         {"simdiki", s.simdiki},
                         {"fark", s.fark},
-                        {"degisim", secimli(s.degisim)},
+                        {"degisim", secimli(s.degisim.oran)},
+                        {"degisimAnlamsiz", s.degisim.anlamsiz},
                         {"dikeyOnceki", secimli(s.dikeyOnceki)},
                         {"dikeySimdiki", secimli(s.dikeySimdiki)}});
     }

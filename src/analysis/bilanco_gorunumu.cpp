@@ -23,8 +23,7 @@ void tutarlariYaz(json& j, double tutar, std::optional<double> karsi, const Bagl
     gorunum::tutarYaz(j, "tutar", tutar, b.dil);
     gorunum::yuzdeYaz(j, "pay", oranHesapla(tutar, b.tarafToplami), b.dil);
     gorunum::tutarYaz(j, "karsi", karsi, b.dil);
-    gorunum::yuzdeYaz(j, "degisim",
-                      karsi ? oranHesapla(tutar - *karsi, std::fabs(*karsi)) : std::nullopt, b.dil);
+    gorunum::degisimYaz(j, "degisim", karsi ? degisimHesapla(*karsi, tutar) : Degisim{}, b.dil);
 }
 
 const BilancoBolumu* bolumBul(const std::vector<BilancoBolumu>* bolumler,
@@ -139,12 +138,12 @@ json bilancoGorunumu(const DonemAnalizi& aktif, const DonemAnalizi* karsi, Dil d
 
     json taraflar = json::array();
     taraflar.push_back(
-        tarafGorunumu("aktif", {"Aktif", "Assets"}, {"AKTİF TOPLAM", "ASSETS TOTAL"}, b.aktif,
+        tarafGorunumu("aktif", {"Aktif", "Assets"}, {"AKTİF TOPLAM", "TOTAL ASSETS"}, b.aktif,
                       b.aktifToplam, kb == nullptr ? nullptr : &kb->aktif,
                       kb == nullptr ? std::nullopt : std::optional<double>(kb->aktifToplam), dil));
     taraflar.push_back(
         tarafGorunumu("pasif", {"Pasif", "Liabilities and equity"},
-                      {"PASİF TOPLAM", "LIABILITIES AND EQUITY TOTAL"}, b.pasif, b.pasifToplam,
+                      {"PASİF TOPLAM", "TOTAL LIABILITIES AND EQUITY"}, b.pasif, b.pasifToplam,
                       kb == nullptr ? nullptr : &kb->pasif,
                       kb == nullptr ? std::nullopt : std::optional<double>(kb->pasifToplam), dil));
 

@@ -28,6 +28,11 @@ void yuzdeYaz(json& j, const std::string& ad, std::optional<double> x, Dil dil, 
     j[ad + "Metni"] = yuzdeBicimle(x, dil, ondalik);
 }
 
+void degisimYaz(json& j, const std::string& ad, const Degisim& degisim, Dil dil) {
+    yuzdeYaz(j, ad, degisim.oran, dil);
+    if (degisim.anlamsiz) j[ad + "Metni"] = sec("a.d.", "n/a", dil);
+}
+
 json donemOzeti(const DonemAnalizi* analiz) {
     if (analiz == nullptr) return nullptr;
     const Donem& d = analiz->donem;
@@ -52,11 +57,18 @@ bool altHesaplariVar(const TabloHesabi& hesap) {
 }
 
 std::string tersIsaretli(std::string ad, bool ters) {
-    const auto biter = [&](std::string_view son) {
-        return ad.size() >= son.size() && ad.compare(ad.size() - son.size(), son.size(), son) == 0;
-    };
-    if (ters && !biter("(-)") && !biter("(−)")) ad += " (−)";
-    return ad;
+    if (!ters) return ad;
+    // One marker, at the end, written one way: a made-up name may carry its
+    // group's "(-)" in the middle ("Satış İndirimleri (-) — 612").
+    for (const std::string_view isaret : {"(-)", "(−)"})
+        for (std::size_t yer = ad.find(isaret); yer != std::string::npos; yer = ad.find(isaret))
+            ad.erase(yer, isaret.size());
+    std::string sonuc;
+    for (const char c : ad)
+        if (c != ' ' || (!sonuc.empty() && sonuc.back() != ' ')) sonuc.push_back(c);
+    while (!sonuc.empty() && sonuc.back() == ' ')
+        sonuc.pop_back();
+    return sonuc + " (−)";
 }
 
 } // namespace dengemat::gorunum

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/oran.h"
+
 #include "analysis/bilanco.h"
 #include "analysis/donem_analizi.h"
 #include "workspace/dil.h"
@@ -24,6 +26,10 @@ void tutarYaz(nlohmann::json& j, const std::string& ad, std::optional<double> x,
 // j[ad] = x or null, j[ad + "Metni"] = yuzdeBicimle(x, ondalik).
 void yuzdeYaz(nlohmann::json& j, const std::string& ad, std::optional<double> x, Dil dil,
               int ondalik = 1);
+
+// A change as a percentage, or "a.d." / "n/a" when it has none (from or
+// across zero), with the value under `ad` and the text under `ad`+"Metni".
+void degisimYaz(nlohmann::json& j, const std::string& ad, const Degisim& degisim, Dil dil);
 
 // {"id", "ad", "bitis", "ay"} of a period, or null.
 [[nodiscard]] nlohmann::json donemOzeti(const DonemAnalizi* analiz);

@@ -19,10 +19,9 @@ KarsilastirmaSatiri satirKur(std::string anahtar, IkiDilliMetin ad, int seviye, 
                               onceki,
                               simdiki,
                               kurusaYuvarla(simdiki - onceki),
-                              std::nullopt,
+                              degisimHesapla(onceki, simdiki),
                               std::nullopt,
                               std::nullopt};
-    satir.degisim = oranHesapla(simdiki - onceki, std::fabs(onceki));
     satir.dikeyOnceki = oranHesapla(onceki, oncekiTaban);
     satir.dikeySimdiki = oranHesapla(simdiki, simdikiTaban);
     return satir;

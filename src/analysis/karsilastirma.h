@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+
+#include "analysis/oran.h"
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ struct KarsilastirmaSatiri {
     double onceki = 0;
     double simdiki = 0;
     double fark = 0;                    // simdiki - onceki
-    std::optional<double> degisim;      // fark / |onceki|; none when onceki is 0
+    Degisim degisim;                    // on the figures' size; n/a from or across zero
     std::optional<double> dikeyOnceki;  // onceki / the earlier period's base
     std::optional<double> dikeySimdiki; // simdiki / the later period's base
 

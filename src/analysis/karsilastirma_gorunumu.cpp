@@ -29,7 +29,7 @@ json tablo(std::string_view anahtar, std::string baslik, std::string_view dikeyO
         gorunum::tutarYaz(j, "onceki", k.onceki, dil);
         gorunum::tutarYaz(j, "simdiki", k.simdiki, dil);
         gorunum::tutarYaz(j, "fark", k.fark, dil);
-        gorunum::yuzdeYaz(j, "degisim", k.degisim, dil);
+        gorunum::degisimYaz(j, "degisim", k.degisim, dil);
         gorunum::yuzdeYaz(j, "dikeyOnceki", k.dikeyOnceki, dil);
         gorunum::yuzdeYaz(j, "dikeySimdiki", k.dikeySimdiki, dil);
         dizi.push_back(std::move(j));

@@ -14,4 +14,21 @@ inline constexpr double kEnKucukPayda = 1e-9;
     return pay / payda;
 }
 
+// The change of a figure between two periods, measured on its size: a cost
+// shown as (3,000) that becomes (1,500) changed by -50 %, as a reader of the
+// figures sees it. A change from zero, or across zero, has no percentage:
+// `anlamsiz` marks it so it can be shown as "n/a" rather than as a blank.
+struct Degisim {
+    std::optional<double> oran;
+    bool anlamsiz = false;
+};
+
+[[nodiscard]] inline Degisim degisimHesapla(double onceki, double simdiki) {
+    const bool oncekiSifir = std::fabs(onceki) < kEnKucukPayda;
+    const bool simdikiSifir = std::fabs(simdiki) < kEnKucukPayda;
+    if (oncekiSifir) return {std::nullopt, !simdikiSifir};
+    if (!simdikiSifir && (onceki < 0) != (simdiki < 0)) return {std::nullopt, true};
+    return {(std::fabs(simdiki) - std::fabs(onceki)) / std::fabs(onceki), false};
+}
+
 } // namespace dengemat

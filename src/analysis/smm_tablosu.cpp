@@ -69,6 +69,12 @@ const IkiDilliMetin kAlisTuretildiNotu{
     "TDHP'de alış hesabı yoktur; 621 + dönem sonu stok − dönem başı stok ile türetildi.",
     "The chart of accounts has no purchases account; derived as 621 + closing inventory − "
     "opening inventory."};
+const IkiDilliMetin kEksiAlisNotu{
+    "Türetilen dönem içi alışlar eksi çıktı: 621 ya da 153 stok bakiyeleri tutarsız olabilir "
+    "(stok sayımı, yanlış dönem ya da 621'e aktarılmamış maliyet); tutarı kontrol edin.",
+    "The derived purchases for the period came out negative: the 621 or 153 inventory balances "
+    "may be inconsistent (stock count, wrong period or cost not posted to 621); check the "
+    "figure."};
 const IkiDilliMetin kDiger62Notu{
     "62 grubunda 620–623 dışında hesap var; tablo toplamına eklendi.",
     "Group 62 contains accounts other than 620–623; they were added to the statement total."};
@@ -207,6 +213,8 @@ SmmTablosu smmTablosuKur(const DonemAnalizi& donem, const DonemAnalizi* onceki,
         if (t.alislarTuretilmis) {
             alisSatiri.turetilmis = true;
             alisSatiri.aciklama = kAlisTuretildiNotu;
+            // Purchases cannot be negative: the inventory or 621 is off.
+            if (*alislar < -kSifirToleransi) t.uyarilar.push_back(kEksiAlisNotu);
         }
         t.satirlar.push_back(std::move(alisSatiri));
         t.satirlar.push_back(

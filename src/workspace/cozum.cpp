@@ -151,7 +151,9 @@ HesapCozumu mizanCoz(std::span<const MizanSatiri> satirlar, const HesapEslemeTab
             toplamBorc && satir.borc ? std::optional(*toplamBorc + *satir.borc) : std::nullopt;
         toplamAlacak = toplamAlacak && satir.alacak ? std::optional(*toplamAlacak + *satir.alacak)
                                                     : std::nullopt;
-        bakiyeToplami += satir.bakiye;
+        // Each leaf in kuruş, as its account takes it, so "balanced" here and
+        // the balance sheet's difference follow one rounding.
+        bakiyeToplami += kurusaYuvarla(satir.bakiye);
     }
     cozum.toplamBorc = toplamBorc ? std::optional(kurusaYuvarla(*toplamBorc)) : std::nullopt;
     cozum.toplamAlacak = toplamAlacak ? std::optional(kurusaYuvarla(*toplamAlacak)) : std::nullopt;

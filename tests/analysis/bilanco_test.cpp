@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "workspace/tutar.h"
+
 #include "analysis/gelir_tablosu.h"
 #include "workspace/cozum.h"
 #include "yardimci.h"
@@ -112,6 +114,22 @@ TEST(Bilanco, SonucKurusaYuvarlanirSonraEklenir) {
 
 // A created group 59 stands after 58 with the chart's name; an existing
 // group 59 takes the result line after its accounts.
+// The period list's "balanced" and the balance sheet's difference follow one
+// rounding: half-kuruş leaves go to kuruş as their accounts take them.
+TEST(Bilanco, BalancedAndDifferenceAgree) {
+    const std::vector<std::vector<MizanSatiri>> durumlar = {
+        {satir("100", 0.005), satir("320", -0.005)},
+        {satir("100", 10.004), satir("320", -10.004)},
+        {satir("100", 0.015), satir("102", 0.015), satir("320", -0.03)},
+    };
+    for (const auto& satirlar : durumlar) {
+        const DonemAnalizi a = test::analiz(satirlar);
+        EXPECT_EQ(denkMi(a.cozum.bakiyeToplami), denkMi(a.bilanco.fark))
+            << a.cozum.bakiyeToplami << " vs " << a.bilanco.fark;
+        EXPECT_NEAR(a.cozum.bakiyeToplami, a.bilanco.fark, kKurus);
+    }
+}
+
 TEST(Bilanco, Grup59) {
     const Bilanco yeni = kur({satir("500", -1000), satir("580", 200), satir("600", -50)});
     EXPECT_EQ(grupKodlari(yeni.pasif.back()), (std::vector<std::string>{"50", "58", "59"}));

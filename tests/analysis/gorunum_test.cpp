@@ -2,6 +2,8 @@
 // language, comparison columns and the drill-down sign rule.
 #include <gtest/gtest.h>
 
+#include "analysis/gorunum_ortak.h"
+
 #include "analysis/alt_hesaplar.h"
 #include "analysis/bilanco_gorunumu.h"
 #include "analysis/gelir_gorunumu.h"
@@ -73,7 +75,7 @@ TEST(BilancoGorunumu, TurkceKarsilastirmali) {
     EXPECT_FALSE(kasa.at("acilir").get<bool>());
     EXPECT_TRUE(kasa.at("kart").get<bool>());
     const json& amortisman = hesapBul(g, "257");
-    EXPECT_EQ(amortisman.at("etiket"), "257 Birikmiş Amortismanlar (-)");
+    EXPECT_EQ(amortisman.at("etiket"), "257 Birikmiş Amortismanlar (−)");
     EXPECT_EQ(amortisman.at("tutarMetni"), "(400,00)");
     EXPECT_TRUE(amortisman.at("karsi").is_null()); // absent in the comparison period
     EXPECT_EQ(amortisman.at("degisimMetni"), "—");
@@ -99,7 +101,7 @@ TEST(BilancoGorunumu, IngilizceVeFark) {
     EXPECT_EQ(hesapBul(g, "100").at("ad"), "Cash on Hand"); // the chart's name in English
     EXPECT_EQ(hesapBul(g, "5DK").at("ad"), "Profit/loss for the period (from income statement)");
     EXPECT_EQ(g.at("taraflar").at(1).at("toplamSatiri").at("etiket"),
-              "LIABILITIES AND EQUITY TOTAL");
+              "TOTAL LIABILITIES AND EQUITY");
     EXPECT_TRUE(g.at("sutunlar").at("karsi").is_null());
     EXPECT_EQ(hesapBul(g, "100").at("karsiMetni"), "—");
     EXPECT_EQ(g.at("taraflar").at(0).at("bolumler").at(1).at("payMetni"), "0.0%");
@@ -110,6 +112,19 @@ TEST(BilancoGorunumu, IngilizceVeFark) {
 
 // Sub-rows read in the statement's direction: negated where the line's
 // amount has the opposite sign to the account's balance.
+// A contra line's name carries one marker, at the end, written one way.
+TEST(TersIsaretli, OneMarkerWrittenOneWay) {
+    const std::pair<const char*, const char*> durumlar[] = {
+        {"Şüpheli Ticari Alacaklar Karşılığı (-)", "Şüpheli Ticari Alacaklar Karşılığı (−)"},
+        {"Satış İndirimleri (-) — 612", "Satış İndirimleri — 612 (−)"},
+        {"Birikmiş Amortismanlar (−)", "Birikmiş Amortismanlar (−)"},
+        {"Accumulated Depreciation", "Accumulated Depreciation (−)"},
+    };
+    for (const auto& [ad, beklenen] : durumlar)
+        EXPECT_EQ(gorunum::tersIsaretli(ad, true), beklenen);
+    EXPECT_EQ(gorunum::tersIsaretli("Kasa (-)", false), "Kasa (-)") << "only contra lines";
+}
+
 TEST(AltHesaplar, IsaretKurali) {
     const DonemAnalizi a = analiz({
         satirBA("120.01", 900, 100, 800, "Müşteri A"),
@@ -175,7 +190,7 @@ TEST(GelirGorunumu, TabloVeRozetler) {
     EXPECT_EQ(c.at("tutarMetni"), "(600,00)");
     EXPECT_EQ(c.at("payMetni"), "%-60,0");
     EXPECT_EQ(c.at("karsiPayMetni"), "%-62,5");
-    EXPECT_EQ(c.at("hesaplar").at(0).at("etiket"), "620 Satılan Mamuller Maliyeti (-)");
+    EXPECT_EQ(c.at("hesaplar").at(0).at("etiket"), "620 Satılan Mamuller Maliyeti (−)");
     EXPECT_EQ(c.at("hesaplar").at(0).at("karsiMetni"), "(500,00)");
     EXPECT_EQ(g.at("gelir").at("sutunlar").at("karsi"), "2025/12");
     EXPECT_EQ(g.at("sekmeler").at(1).at("baslik"), "Satışların maliyeti");

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/gorunum_ortak.h"
+
 #include "yardimci.h"
 
 namespace dengemat {
@@ -47,7 +49,7 @@ void denetle(const std::vector<KarsilastirmaSatiri>& satirlar, const std::vector
         EXPECT_NEAR(s.simdiki, b.simdiki, kKurus) << b.anahtar;
         EXPECT_NEAR(s.fark, b.simdiki - b.onceki, kKurus) << b.anahtar;
         for (const auto& [gercek, beklenen, ad] :
-             {std::tuple{s.degisim, b.degisim, "degisim"},
+             {std::tuple{s.degisim.oran, b.degisim, "degisim"},
               std::tuple{s.dikeyOnceki, b.dikeyOnceki, "dikeyOnceki"},
               std::tuple{s.dikeySimdiki, b.dikeySimdiki, "dikeySimdiki"}}) {
             ASSERT_EQ(gercek.has_value(), beklenen.has_value()) << b.anahtar << " " << ad;
@@ -116,7 +118,7 @@ TEST(GelirKarsilastir, SatirlarVePaylar) {
               "kA netSatis kC brutKar kD faaliyetKari olaganKar vergiOncesi netKar ");
     denetle(satirlar, {
                           {"kA", 1, 1000, 1500, 0.5, 1.0, 1.0},
-                          {"kC", 1, -600, -900, -0.5, -0.6, -0.6},
+                          {"kC", 1, -600, -900, 0.5, -0.6, -0.6}, // a cost up by half
                           {"kD", 1, 0, -100, std::nullopt, 0.0, -1.0 / 15},
                           {"netKar", 0, 400, 500, 0.25, 0.4, 1.0 / 3},
                       });
@@ -126,7 +128,33 @@ TEST(GelirKarsilastir, SatirlarVePaylar) {
     // No sales: no vertical base.
     const auto satissiz = gelirKarsilastir(analiz({satir("632", 10)}, "x"), analiz({}, "y"));
     EXPECT_FALSE(bul(satissiz, "kD").dikeyOnceki);
-    EXPECT_EQ(bul(satissiz, "kD").degisim, 1.0); // from -10 to 0
+    EXPECT_EQ(bul(satissiz, "kD").degisim.oran, -1.0); // from (10) to 0: all of it gone
+    EXPECT_TRUE(bul(satirlar, "kD").degisim.anlamsiz) << "from 0: no percentage";
+}
+
+// A change is measured on the figures' size; from zero or across zero it
+// has no percentage and reads "a.d." / "n/a".
+TEST(Degisim, SizeSignFlipAndZeroBase) {
+    const struct {
+        double onceki, simdiki;
+        std::optional<double> oran;
+        bool anlamsiz;
+    } durumlar[] = {
+        {1000, 1500, 0.5, false}, {-3000, -1500, -0.5, false}, {-1500, -3000, 1.0, false},
+        {400, -100, {}, true},    {-100, 400, {}, true},       {0, 250, {}, true},
+        {0, 0, {}, false},        {250, 0, -1.0, false},
+    };
+    for (const auto& d : durumlar) {
+        const Degisim g = degisimHesapla(d.onceki, d.simdiki);
+        EXPECT_EQ(g.oran, d.oran) << d.onceki << " -> " << d.simdiki;
+        EXPECT_EQ(g.anlamsiz, d.anlamsiz) << d.onceki << " -> " << d.simdiki;
+    }
+    for (const auto& [dil, metin] : {std::pair{Dil::tr, "a.d."}, std::pair{Dil::en, "n/a"}}) {
+        nlohmann::json j;
+        gorunum::degisimYaz(j, "degisim", degisimHesapla(400, -100), dil);
+        EXPECT_TRUE(j["degisim"].is_null());
+        EXPECT_EQ(j["degisimMetni"], metin);
+    }
 }
 
 } // namespace

@@ -36,6 +36,9 @@ std::vector<std::string> uyariTr(const SmmTablosu& t) {
 const std::string kOncekiYok = "Önceki dönem verilmediği için dönem başı stokları bilinmiyor.";
 const std::string kUretimYok = "Üretim maliyeti hesapları (710, 720, 730) mizanda yok; üretim "
                                "bölümü kurulamadı, tutar 620 hesabından alındı.";
+const std::string kEksiAlis =
+    "Türetilen dönem içi alışlar eksi çıktı: 621 ya da 153 stok bakiyeleri tutarsız olabilir "
+    "(stok sayımı, yanlış dönem ya da 621'e aktarılmamış maliyet); tutarı kontrol edin.";
 const std::string kDiger62 = "62 grubunda 620–623 dışında hesap var; tablo toplamına eklendi.";
 
 // A manufacturer whose class-7 costs were allocated (711, 721, 731) and
@@ -139,7 +142,7 @@ TEST(SmmTablosu, BolumMatrisi) {
          "ticari ticariAcilis alislar ticariKapanis II II621 " + sonu,
          0,
          0,
-         {}},
+         {kEksiAlis}}, // the stock went without a cost: purchases of -100
         {"services",
          {satir("740", 300), satir("741", -300), satir("622", 300)},
          std::vector<MizanSatiri>{},
@@ -264,6 +267,17 @@ TEST(SmmTablosu, Alislar) {
                                       "maliyeti 621 hesabından 50,00 farklı.");
     EXPECT_EQ(verilen.uyarilar[1].tr,
               "Tablo toplamı gelir tablosunun 62 grubuyla 50,00 tutarında tutmuyor.");
+
+    // 621 below the fall in inventory: the derived purchases come out
+    // negative, which is said rather than shown silently.
+    EXPECT_TRUE(turetilmis.uyarilar.empty());
+    const DonemAnalizi azalan = analiz({satir("153", 100), satir("621", 50)});
+    const DonemAnalizi yuksek = analiz({satir("153", 300)}, "o", "2025-12-31");
+    const SmmTablosu eksi = smmTablosuKur(azalan, &yuksek);
+    EXPECT_NEAR(*eksi.alislar, -150, kKurus);
+    ASSERT_EQ(eksi.uyarilar.size(), 1u);
+    EXPECT_EQ(eksi.uyarilar[0].en.substr(0, 51),
+              "The derived purchases for the period came out negat");
 
     // Typed purchases without a prior period: shown, but the opening stock
     // is unknown, so II falls back to 621.

@@ -165,7 +165,7 @@ TEST(MizanCoz, YuvarlamaSirasi) {
     const HesapCozumu c = mizanCoz(
         std::vector{satir("100.01", 0.004), satir("100.02", 0.004), satir("100.03", 0.004)});
     EXPECT_EQ(c.hesaplar.at("100").bakiye, 0.0);
-    EXPECT_EQ(c.bakiyeToplami, 0.01);
+    EXPECT_EQ(c.bakiyeToplami, 0.0) << "each leaf in kuruş, as its account takes it";
     EXPECT_EQ(c.toplamBorc, 0.01);
     EXPECT_EQ(c.hesaplar.at("100").borc, 0.0);
 }
