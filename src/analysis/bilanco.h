@@ -2,9 +2,11 @@
 // equity (classes 3, 4, 5), each broken down by class, group and main
 // account, with the unclosed result of classes 6 and 7 added to equity.
 //
-// A plain presentation by class: no account changes side because of its
-// balance. Contra accounts and accounts on their unusual side stay in their
-// own group with a negative amount; the checks report them.
+// By default a plain presentation by class: no account changes side because
+// of its balance. Contra accounts and accounts on their unusual side stay in
+// their own group with a negative amount; the checks report them. On
+// request, accounts on the wrong side are shown on the other side, as an
+// accountant presents them (see BilancoSecenekleri).
 #pragma once
 
 #include <optional>
@@ -59,6 +61,25 @@ struct BilancoBolumu {
     bool operator==(const BilancoBolumu&) const = default;
 };
 
+// An account shown on the other side of the balance sheet.
+struct TersSiniflama {
+    std::string kod;       // main account
+    std::string ad;        // its resolved name
+    std::string hedefGrup; // the group it is shown under
+    double tutar = 0;      // its amount there, positive
+
+    bool operator==(const TersSiniflama&) const = default;
+};
+
+struct BilancoSecenekleri {
+    // A bank account in credit goes under short-term financial debt (30),
+    // customers in credit under advances received (34, 44), suppliers in
+    // debit under advances given (15, 25); any other asset in credit under
+    // other payables (33, 43), any other liability in debit under other
+    // receivables (13, 23). Equity stays where it is.
+    bool tersBakiyeSinifla = false;
+};
+
 struct Bilanco {
     std::vector<BilancoBolumu> aktif; // classes 1, 2
     std::vector<BilancoBolumu> pasif; // classes 3, 4, 5
@@ -68,6 +89,7 @@ struct Bilanco {
     // size; it enters equity only when it is not zero at kuruş precision.
     double donemKariEklenen = 0;
     double fark = 0; // aktifToplam - pasifToplam; the balance of classes 1-7
+    std::vector<TersSiniflama> siniflananlar; // in code order; empty unless asked
 
     bool operator==(const Bilanco&) const = default;
 };
@@ -76,7 +98,7 @@ struct Bilanco {
 // at minus their balance, every class 1-5 account listed once (zero balances
 // too), all five sections always present, classes 8 and 9 left out. Never
 // fails.
-[[nodiscard]] Bilanco bilancoKur(const HesapCozumu& cozum);
+[[nodiscard]] Bilanco bilancoKur(const HesapCozumu& cozum, BilancoSecenekleri secenekler = {});
 
 // The total of the section of a class digit, 0 when there is none.
 [[nodiscard]] double bolumToplami(const Bilanco& bilanco, std::string_view sinif);

@@ -2,10 +2,12 @@
 #include "analysis/bilanco_gorunumu.h"
 
 #include <cmath>
+#include <optional>
 
 #include "analysis/gorunum_ortak.h"
 #include "analysis/oran.h"
 #include "workspace/bicim.h"
+#include "workspace/hesap_plani.h"
 #include "workspace/tutar.h"
 
 namespace dengemat {
@@ -107,9 +109,19 @@ json tarafGorunumu(std::string_view anahtar, const IkiDilliMetin& baslik,
 
 } // namespace
 
-json bilancoGorunumu(const DonemAnalizi& aktif, const DonemAnalizi* karsi, Dil dil) {
-    const Bilanco& b = aktif.bilanco;
-    const Bilanco* kb = karsi == nullptr ? nullptr : &karsi->bilanco;
+json bilancoGorunumu(const DonemAnalizi& aktif, const DonemAnalizi* karsi, Dil dil,
+                     BilancoSecenekleri secenekler) {
+    // The analyses hold the plain balance sheet; another presentation is
+    // built here, for both periods alike.
+    std::optional<Bilanco> yeniden, karsiYeniden;
+    if (secenekler.tersBakiyeSinifla) {
+        yeniden = bilancoKur(aktif.cozum, secenekler);
+        if (karsi != nullptr) karsiYeniden = bilancoKur(karsi->cozum, secenekler);
+    }
+    const Bilanco& b = yeniden ? *yeniden : aktif.bilanco;
+    const Bilanco* kb = karsi == nullptr ? nullptr
+                        : karsiYeniden   ? &*karsiYeniden
+                                         : &karsi->bilanco;
 
     json rozetler = json::array();
     if (denkMi(b.fark)) {
@@ -147,8 +159,25 @@ json bilancoGorunumu(const DonemAnalizi& aktif, const DonemAnalizi* karsi, Dil d
                       kb == nullptr ? nullptr : &kb->pasif,
                       kb == nullptr ? std::nullopt : std::optional<double>(kb->pasifToplam), dil));
 
+    json notlar = json::array();
+    if (!b.siniflananlar.empty()) {
+        std::string liste;
+        for (const TersSiniflama& t : b.siniflananlar) {
+            const GrupTanimi grup = grupTanimiBul(t.hedefGrup);
+            liste += (liste.empty() ? "" : "; ") + t.kod + " " +
+                     (dil == Dil::tr ? t.ad : hesapTanimiBul(t.kod).en) + " → " + grup.kod + " " +
+                     (dil == Dil::tr ? grup.tr : grup.en) + " (" + tutarBicimle(t.tutar, dil) + ")";
+        }
+        notlar.push_back(
+            gorunum::sec("Ters bakiyeli hesaplar karşı tarafta gösterildi: ",
+                         "Accounts on the wrong side are shown on the other side: ", dil) +
+            liste + ".");
+    }
+
     return {{"donem", gorunum::donemOzeti(&aktif)},
             {"karsi", gorunum::donemOzeti(karsi)},
+            {"tersBakiyeSinifla", secenekler.tersBakiyeSinifla},
+            {"notlar", std::move(notlar)},
             {"rozetler", std::move(rozetler)},
             {"ipucu", gorunum::sec("Gruba tıklayın hesaplar açılsın; hesaba tıklayın alt hesaplar "
                                    "açılsın.",

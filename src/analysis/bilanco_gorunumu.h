@@ -14,6 +14,7 @@ namespace dengemat {
 // display text; none is null with "—"):
 // {
 //   "donem": {"id", "ad", "bitis", "ay"}, "karsi": {...} | null,
+//   "tersBakiyeSinifla": bool, "notlar": [text],
 //   "rozetler": [{"anahtar": "denk" | "fark" | "donemKari", "metin", "tur": "iyi" | "uyari" |
 //   "bilgi"}], "ipucu": "Gruba tıklayın hesaplar açılsın; ...", "sutunlar": {"hesap", "tutar",
 //   "pay", "karsi": name | null, "degisim": text | null}, "taraflar": [                        //
@@ -34,7 +35,9 @@ namespace dengemat {
 // (the comparison period's amount of the same section / group / account on
 // the same side, null when absent or no comparison), "degisim" ((tutar -
 // karsi) / |karsi|, null when karsi is missing or 0).
+// With tersBakiyeSinifla both periods are shown with wrong-side accounts on
+// the other side, "tersBakiyeSinifla" is true and "notlar" lists them.
 [[nodiscard]] nlohmann::json bilancoGorunumu(const DonemAnalizi& aktif, const DonemAnalizi* karsi,
-                                             Dil dil);
+                                             Dil dil, BilancoSecenekleri secenekler = {});
 
 } // namespace dengemat

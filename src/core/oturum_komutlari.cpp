@@ -220,8 +220,13 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
         if (!sonuc) return sonuc.hata();
         return jsonCevap(std::move(*sonuc));
     };
-    tablo.ekle({"bilanco_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
-                    return ekran(o.bilancoEkrani());
+    tablo.ekle({"bilanco_ekrani",
+                {{"tersBakiyeSinifla", A::mantiksal, true}},
+                false,
+                [&o, ekran](const KomutIstegi& i) {
+                    const auto u = i.argumanlar.find("tersBakiyeSinifla");
+                    return ekran(o.bilancoEkrani(u != i.argumanlar.end() && u->is_boolean() &&
+                                                 u->get<bool>()));
                 }});
     tablo.ekle(
         {"gelir_ekrani", {{"alislar", A::sayi, true}}, false, [&o, ekran](const KomutIstegi& i) {
@@ -340,10 +345,10 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                         const auto d = i.argumanlar.at(ad).get<std::int64_t>();
                         return static_cast<int>(std::clamp<std::int64_t>(d, -1, 100000));
                     };
-                    auto sonuc = o.mizanEkle({metin(i, "kaynak"), metin(i, "ad"), sayi("yil"),
-                                              sayi("ay"), sayi("kapsam"),
-                                              secimliMantik(i.argumanlar, "onay"),
-                                              secimliMantik(i.argumanlar, "hatirla")});
+                    auto sonuc =
+                        o.mizanEkle({metin(i, "kaynak"), metin(i, "ad"), sayi("yil"), sayi("ay"),
+                                     sayi("kapsam"), secimliMantik(i.argumanlar, "onay"),
+                                     secimliMantik(i.argumanlar, "hatirla")});
                     if (!sonuc) return Sonuc<KomutCevabi>(sonuc.hata());
                     return jsonCevap(std::move(*sonuc));
                 },

@@ -169,7 +169,7 @@ public:
 
     // Screen data of the statements for the active (and comparison) period,
     // figures formatted in the interface language.
-    [[nodiscard]] Sonuc<nlohmann::json> bilancoEkrani();
+    [[nodiscard]] Sonuc<nlohmann::json> bilancoEkrani(bool tersBakiyeSinifla = false);
     [[nodiscard]] Sonuc<nlohmann::json> gelirEkrani(std::optional<double> alislar);
     [[nodiscard]] Sonuc<nlohmann::json> karsilastirmaEkrani();
     [[nodiscard]] Sonuc<nlohmann::json> altHesapListesi(const std::string& kod);

@@ -30,11 +30,11 @@ Oturum::SeciliAnalizler Oturum::seciliAnalizler() {
             karsi ? analizBul(hepsi, *karsi) : nullptr};
 }
 
-Sonuc<json> Oturum::bilancoEkrani() {
+Sonuc<json> Oturum::bilancoEkrani(bool tersBakiyeSinifla) {
     const std::scoped_lock kilit(kilit_);
     const SeciliAnalizler s = seciliAnalizler();
     if (s.aktif == nullptr) return donemYok;
-    return bilancoGorunumu(*s.aktif, s.karsi, dilOku(ayarlar_.dil));
+    return bilancoGorunumu(*s.aktif, s.karsi, dilOku(ayarlar_.dil), {tersBakiyeSinifla});
 }
 
 Sonuc<json> Oturum::gelirEkrani(std::optional<double> alislar) {

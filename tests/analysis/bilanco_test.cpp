@@ -130,6 +130,39 @@ TEST(Bilanco, BalancedAndDifferenceAgree) {
     }
 }
 
+// On request, wrong-side balances go to the other side as an accountant
+// shows them; the difference and the result stay as they were.
+TEST(Bilanco, WrongSideBalancesOnTheOtherSide) {
+    const std::vector<MizanSatiri> satirlar = {
+        satir("100", 1000), satir("102", -500), satir("120", -200), satir("136", -50),
+        satir("320", 150),  satir("335", 40),   satir("500", -400), satir("600", -40)};
+    const HesapCozumu cozum = mizanCoz(satirlar);
+    const Bilanco duz = bilancoKur(cozum);
+    const Bilanco sinifli = bilancoKur(cozum, {true});
+    EXPECT_TRUE(duz.siniflananlar.empty());
+    EXPECT_EQ(sinifli.fark, duz.fark);
+    EXPECT_EQ(sinifli.donemKariEklenen, duz.donemKariEklenen);
+
+    const auto grubu = [](const Bilanco& b, const std::string& kod) -> std::string {
+        for (const auto* taraf : {&b.aktif, &b.pasif})
+            for (const BilancoBolumu& bolum : *taraf)
+                for (const BilancoGrubu& grup : bolum.gruplar)
+                    for (const TabloHesabi& h : grup.hesaplar)
+                        if (h.kod == kod) return grup.kod + ":" + std::to_string(h.tutar);
+        return "";
+    };
+    const std::pair<const char*, const char*> yerler[] = {
+        {"102", "30:500.000000"}, {"120", "34:200.000000"}, {"136", "33:50.000000"},
+        {"320", "15:150.000000"}, {"335", "13:40.000000"},  {"500", "50:400.000000"},
+        {"100", "10:1000.000000"}};
+    for (const auto& [kod, yer] : yerler)
+        EXPECT_EQ(grubu(sinifli, kod), yer) << kod;
+    EXPECT_EQ(grubu(duz, "102"), "10:-500.000000");
+    EXPECT_NEAR(sinifli.aktifToplam, duz.aktifToplam + 500 + 200 + 50 + 150 + 40, kKurus);
+    ASSERT_EQ(sinifli.siniflananlar.size(), 5u);
+    EXPECT_EQ(sinifli.siniflananlar[0], (TersSiniflama{"102", "Bankalar", "30", 500}));
+}
+
 TEST(Bilanco, Grup59) {
     const Bilanco yeni = kur({satir("500", -1000), satir("580", 200), satir("600", -50)});
     EXPECT_EQ(grupKodlari(yeni.pasif.back()), (std::vector<std::string>{"50", "58", "59"}));

@@ -94,12 +94,33 @@ function Durum(props: { hata: string | null }) {
 }
 
 export function Bilanco(props: { d: KabukDurumu }) {
-  const { veri, hata } = useEkranVerisi("bilanco_ekrani", props.d);
+  // Off by default; shown wrong-side balances stay in their own groups.
+  const [tersSinifla, setTersSinifla] = useState(false);
+  const { veri, hata } = useEkranVerisi("bilanco_ekrani", props.d, { tersBakiyeSinifla: tersSinifla });
   if (!veri) return <Durum hata={hata} />;
   const karsiVar = !!veri.karsi;
   return (
     <section class="ekran" data-testid="ekran-bilanco">
       <Rozetler rozetler={veri.rozetler} />
+      <label class="secenek">
+        <input
+          type="checkbox"
+          data-testid="ters-bakiye-sinifla"
+          checked={tersSinifla}
+          onChange={(e) => setTersSinifla((e.target as HTMLInputElement).checked)}
+        />{" "}
+        {t(
+          m(
+            "Ters bakiyeli hesapları karşı tarafta göster (banka kredili mevduat, müşteri ve satıcı avansları)",
+            "Show wrong-side balances on the other side (bank overdrafts, customer and supplier advances)",
+          ),
+        )}
+      </label>
+      {(veri.notlar ?? []).map((n: string, i: number) => (
+        <p class="ipucu" key={i} data-testid="bilanco-notu">
+          {n}
+        </p>
+      ))}
       {veri.ipucu && <p class="ipucu">{veri.ipucu}</p>}
       <div class="taraflar">
         {veri.taraflar.map((taraf: J) => (
