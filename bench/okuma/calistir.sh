@@ -4,7 +4,8 @@
 # peak memory of each and our ratios. Two views:
 #  - whole processes, as a user meets them: `dengemat mizan-oku FILE` (with
 #    and without --json) against the other tools' scripts, start-up included,
-#    and the floor they all stand on (read the file, inflate the sheet XML);
+#    and the floor they all stand on (read the file, inflate the sheet XML),
+#    on the xlsx with texts inline and on the one with shared strings;
 #  - in process: from the bytes to rows of cells, for xlsx, xls and csv.
 # Usage: bench/okuma/calistir.sh [ROWS]
 # Needs a tree configured with -DDENGEMAT_BENCH=ON in build/ (or $DERLEME).
@@ -29,14 +30,24 @@ sonuclar="$gecici/sonuclar.tsv"
 kaydet() { printf '%s\t%s\n' "$1" "$2" >>"$sonuclar"; }
 
 # Whole processes, the median of $tekrar runs each, one after the other so
-# they meet the same machine.
+# they meet the same machine; for the xlsx with inline texts and for the one
+# with shared strings.
+surecler() {
+  local etiket="$1" xlsx="$2"
+  kaydet "surec_${etiket}_dengemat" "$("$olc" -n "$tekrar" -- "$dengemat" mizan-oku "$xlsx")"
+  kaydet "surec_${etiket}_dengemat_json" \
+    "$("$olc" -n "$tekrar" -- "$dengemat" mizan-oku "$xlsx" --json)"
+  kaydet "surec_${etiket}_sheetjs" \
+    "$("$olc" -n "$tekrar" -- node "$kok/bench/okuma/sheetjs_oku.mjs" "$xlsx")"
+  kaydet "surec_${etiket}_openpyxl" \
+    "$("$olc" -n "$tekrar" -- "$py" "$kok/bench/okuma/openpyxl_oku.py" "$xlsx")"
+  kaydet "surec_${etiket}_readxl" \
+    "$("$olc" -n "$tekrar" -- Rscript "$kok/bench/okuma/readxl_oku.R" "$xlsx")"
+  kaydet "surec_${etiket}_taban" "$("$olc" -n "$tekrar" -- "$derleme/bench/bench_ham_acma" "$xlsx")"
+}
+surecler satir_ici "$gecici/mizan.xlsx"
+surecler paylasimli "$gecici/mizan_paylasimli.xlsx"
 xlsx="$gecici/mizan.xlsx"
-kaydet surec_dengemat "$("$olc" -n "$tekrar" -- "$dengemat" mizan-oku "$xlsx")"
-kaydet surec_dengemat_json "$("$olc" -n "$tekrar" -- "$dengemat" mizan-oku "$xlsx" --json)"
-kaydet surec_sheetjs "$("$olc" -n "$tekrar" -- node "$kok/bench/okuma/sheetjs_oku.mjs" "$xlsx")"
-kaydet surec_openpyxl "$("$olc" -n "$tekrar" -- "$py" "$kok/bench/okuma/openpyxl_oku.py" "$xlsx")"
-kaydet surec_readxl "$("$olc" -n "$tekrar" -- Rscript "$kok/bench/okuma/readxl_oku.R" "$xlsx")"
-kaydet surec_taban "$("$olc" -n "$tekrar" -- "$derleme/bench/bench_ham_acma" "$xlsx")"
 
 # In process: the best of $tekrar runs, the figure least disturbed by the machine.
 en_iyi() {
@@ -69,27 +80,36 @@ for satir in open(yol, encoding="utf-8"):
 boyutlar = ", ".join(f"{d} {os.path.getsize(os.path.join(klasor, d)) / 1e6:.1f} MB" for d in sorted(os.listdir(klasor)) if d.startswith("mizan."))
 print(f"{adet} satır / rows; {boyutlar}")
 
-print(f"\nBütün süreç / whole process, xlsx, ortanca / median of {tekrar}")
+print(f"\nBütün süreç / whole process: ortanca / median and en iyi / best of {tekrar}")
 surecler = [
-    ("surec_dengemat", "dengemat mizan-oku"),
-    ("surec_dengemat_json", "dengemat mizan-oku --json"),
-    ("surec_sheetjs", "SheetJS (node, read + sheet_to_json)"),
-    ("surec_openpyxl", "openpyxl read-only"),
-    ("surec_readxl", "readxl (R)"),
-    ("surec_taban", "taban / floor: read + zlib inflate"),
+    ("dengemat", "dengemat mizan-oku"),
+    ("dengemat_json", "dengemat mizan-oku --json"),
+    ("sheetjs", "SheetJS (node, read + sheet_to_json)"),
+    ("openpyxl", "openpyxl read-only"),
+    ("readxl", "readxl (R)"),
+    ("taban", "taban / floor: read + zlib inflate"),
 ]
-print(f"{'program':40} {'süre ms':>10} {'CPU ms':>10} {'tepe bellek MiB':>16}")
-for anahtar, ad in surecler:
-    v = s[anahtar]
-    print(f"{ad:40} {v['ms']:10.1f} {v['cpuMs']:10.1f} {v['maxRssKB'] / 1024:16.1f}")
-def kat(o, biz):
-    return f"{s[o]['ms'] / s[biz]['ms']:.1f}x süre / time, {s[o]['maxRssKB'] / s[biz]['maxRssKB']:.1f}x bellek / memory"
-for biz, ad in (("surec_dengemat", "mizan-oku"), ("surec_dengemat_json", "mizan-oku --json")):
-    print(f"SheetJS / dengemat {ad}: {kat('surec_sheetjs', biz)}")
-    print(f"readxl / dengemat {ad}: {kat('surec_readxl', biz)}")
-    print(f"openpyxl / dengemat {ad}: {kat('surec_openpyxl', biz)}")
-for biz, ad in (("surec_dengemat", "mizan-oku"), ("surec_dengemat_json", "mizan-oku --json")):
-    print(f"dengemat {ad} / taban (floor): {s[biz]['ms'] / s['surec_taban']['ms']:.1f}x")
+for etiket, dosya, aciklama in (
+        ("satir_ici", "mizan.xlsx", "texts inline in the sheet"),
+        ("paylasimli", "mizan_paylasimli.xlsx", "texts in the shared strings, as Excel writes them")):
+    boyut = os.path.getsize(os.path.join(klasor, dosya)) / 1e6
+    print(f"\n{dosya} ({boyut:.1f} MB; {aciklama})")
+    print(f"{'program':40} {'süre ms':>10} {'en iyi ms':>10} {'CPU ms':>10} {'tepe bellek MiB':>16}")
+    v = {ad: s[f"surec_{etiket}_{ad}"] for ad, _ in surecler}
+    for ad, baslik in surecler:
+        print(f"{baslik:40} {v[ad]['ms']:10.1f} {v[ad]['enIyiMs']:10.1f} {v[ad]['cpuMs']:10.1f} "
+              f"{v[ad]['maxRssKB'] / 1024:16.1f}")
+    # Medians first; the best runs, least disturbed by whatever else the
+    # machine is doing, in brackets.
+    def kat(pay, payda):
+        return (f"{v[pay]['ms'] / v[payda]['ms']:.1f}x "
+                f"({v[pay]['enIyiMs'] / v[payda]['enIyiMs']:.1f}x)")
+    for biz, baslik in (("dengemat", "mizan-oku"), ("dengemat_json", "mizan-oku --json")):
+        for o, oad in (("sheetjs", "SheetJS"), ("readxl", "readxl"), ("openpyxl", "openpyxl")):
+            print(f"{oad} / dengemat {baslik}: {kat(o, biz)} süre / time, "
+                  f"{v[o]['maxRssKB'] / v[biz]['maxRssKB']:.1f}x bellek / memory")
+    for biz, baslik in (("dengemat", "mizan-oku"), ("dengemat_json", "mizan-oku --json")):
+        print(f"dengemat {baslik} / taban (floor): {kat(biz, 'taban')}")
 
 print("\nSüreç içinde / in process: bytes to rows (ice_aktarma: to trial-balance rows)")
 print("(xls: 65,535 rows per sheet, so the rows span two sheets; ice_aktarma reads the chosen sheet only)")

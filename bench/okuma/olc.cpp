@@ -1,6 +1,6 @@
 // Times whole processes: runs a command N times with its output thrown away
-// and prints the median wall time, the median CPU time and the largest peak
-// memory as one JSON line. Started from this small process, a child's peak
+// and prints the median and the best wall time, the median CPU time and the
+// largest peak memory as one JSON line. Started from this small process, a child's peak
 // memory is its own: forked from a large one (a Python or node script) it
 // would begin with the parent's pages counted.
 //
@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
         cpular.push_back(olcum.cpuMs);
         enBuyukRss = std::max(enBuyukRss, olcum.maxRssKB);
     }
-    std::printf("{\"ms\": %.1f, \"cpuMs\": %.1f, \"maxRssKB\": %ld}\n", ortanca(sureler),
+    std::printf("{\"ms\": %.1f, \"enIyiMs\": %.1f, \"cpuMs\": %.1f, \"maxRssKB\": %ld}\n",
+                ortanca(sureler), *std::min_element(sureler.begin(), sureler.end()),
                 ortanca(cpular), enBuyukRss);
     return 0;
 }
