@@ -1,6 +1,7 @@
 // Our reader on one file, timed from the bytes on disk to rows of cells (and
 // with --ice-aktarma on to trial-balance rows), with the process's peak
-// memory. One file per run, so the peak belongs to that file alone.
+// memory. One file per run, so the peak belongs to that file alone; the heap
+// is set up as the verbs set it up.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/yigin_ayari.h"
 #include "base/dosya.h"
 #include "formats/dosya_oku.h"
 #include "import/sayfa_okuma.h"
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
     }
     const std::string yol = argv[1];
     const bool iceAktarma = argc > 2 && std::string(argv[2]) == "--ice-aktarma";
+    dengemat::tekSeferlikYiginKur();
     const auto bas = std::chrono::steady_clock::now();
     const auto bayt = dengemat::dosyaOku(yol);
     if (!bayt) {

@@ -32,6 +32,9 @@ for (let i = 0; i < adet; i++) {
 const kitap = XLSX.utils.book_new();
 XLSX.utils.book_append_sheet(kitap, XLSX.utils.aoa_to_sheet(satirlar), "Mizan");
 XLSX.writeFile(kitap, join(klasor, "mizan.xlsx"), { bookType: "xlsx", compression: true });
+// The same rows with their texts in the shared-strings part, as Excel writes
+// them: readers load that part apart from the sheet.
+XLSX.writeFile(kitap, join(klasor, "mizan_paylasimli.xlsx"), { bookType: "xlsx", compression: true, bookSST: true });
 // A worksheet in xls holds at most 65,536 rows: the same rows over two sheets.
 const eski = XLSX.utils.book_new();
 const sinir = 65535;

@@ -1,5 +1,6 @@
 // The mizan-oku verb: file -> sheet -> mapping -> rows -> period.
 #include "app/fiil_mizan_oku.h"
+#include "app/json_yazici.h"
 #include "app/mizan_dosyasi.h"
 
 #include <filesystem>
@@ -18,12 +19,20 @@ namespace {
 
 using nlohmann::json;
 
-void metinYaz(std::ostream& out, const Sayfa& sayfa, const SayfaOkumasi& okuma,
-              const Donem& donem) {
-    out << "Sayfa / Sheet: " << sayfa.ad << '\n';
-    const int baslik = okuma.baslikSatiri;
-    if (baslik >= 0) {
-        const std::size_t no = sayfa.satirNumarasi(static_cast<std::size_t>(baslik));
+// What the verb keeps of a file once it is read. The file's bytes and its
+// sheets are let go first: they are the bulk of the memory, and the output
+// needs only the reading, the sheet's name and the header's row number.
+struct Okunan {
+    std::string sayfaAdi;
+    std::size_t baslikNumarasi = 0; // as the sheet numbers it
+    SayfaOkumasi okuma;
+};
+
+void metinYaz(std::ostream& out, const Okunan& okunan, const Donem& donem) {
+    const SayfaOkumasi& okuma = okunan.okuma;
+    out << "Sayfa / Sheet: " << okunan.sayfaAdi << '\n';
+    if (okuma.baslikSatiri >= 0) {
+        const std::size_t no = okunan.baslikNumarasi;
         out << "Başlık " << no << ". satırda / Header on row " << no << '\n';
     } else
         out << "Başlık yok — içerikten tahmin / No header — guessed from content\n";
@@ -44,46 +53,109 @@ void metinYaz(std::ostream& out, const Sayfa& sayfa, const SayfaOkumasi& okuma,
             << hata.neden.en << '\n';
 }
 
+Sonuc<Okunan> dosyayiOku(const std::string& dosya, const std::optional<std::string>& sayfa,
+                         const std::string& dosyaAdi) {
+    Sonuc<std::vector<Sayfa>> sayfalar = [&]() -> Sonuc<std::vector<Sayfa>> {
+        const Sonuc<std::string> baytlar = baytlariOku(dosya);
+        if (!baytlar) return baytlar.hata();
+        Sonuc<std::vector<Sayfa>> okunan = dosyaSayfalariOku(dosyaAdi, *baytlar);
+        if (!okunan)
+            return Hata{"Dosya okunamadı", "Could not read the file", okunan.hata().metin()};
+        return okunan;
+    }();
+    if (!sayfalar) return sayfalar.hata();
+    std::optional<Onizleme> onizleme = onizlemeHazirla(*sayfalar, sayfa, dosyaAdi, {});
+    if (!onizleme) return Hata{"Sayfa bulunamadı", "Sheet not found", sayfa.value_or("")};
+    const Sayfa& secilen = (*sayfalar)[onizleme->sayfa];
+    const int baslik = onizleme->okuma.baslikSatiri;
+    return Okunan{secilen.ad,
+                  baslik < 0 ? 0 : secilen.satirNumarasi(static_cast<std::size_t>(baslik)),
+                  std::move(onizleme->okuma)};
+}
+
+// One row, members in the order mizanSatiriJsona's object keeps them.
+void satirYaz(JsonYazici& yazici, const MizanSatiri& satir) {
+    const auto secimliSayi = [&yazici](const std::optional<double>& sayi) {
+        if (sayi)
+            yazici.sayi(*sayi);
+        else
+            yazici.bos();
+    };
+    yazici.nesneBasla();
+    yazici.anahtar("ad");
+    yazici.metin(satir.ad);
+    yazici.anahtar("alacak");
+    secimliSayi(satir.alacak);
+    yazici.anahtar("bakiye");
+    yazici.sayi(satir.bakiye);
+    yazici.anahtar("borc");
+    secimliSayi(satir.borc);
+    yazici.anahtar("kod");
+    yazici.metin(satir.kod);
+    yazici.nesneBitir();
+}
+
+// The document {"tespit", "esleme", "donem", "hatalar"} as dump(2) would
+// print it. Only the period's rows are many; they go straight to the output
+// while everything else is built as a (small) tree, so every member but the
+// rows keeps the form its own JSON function gives it.
+void jsonYaz(std::ostream& out, const SayfaOkumasi& okuma, const std::string& sayfaAdi,
+             Donem donem) {
+    const std::vector<MizanSatiri> satirlar = std::move(donem.satirlar);
+    donem.satirlar.clear();
+    json hatalar = json::array();
+    for (const SatirHatasi& hata : okuma.kurulan.hatalar)
+        hatalar.push_back({{"satir", hata.satir}, {"neden", ikiDilliMetinJsona(hata.neden)}});
+    const json belge = {{"tespit", tespitJsona(okuma, sayfaAdi)},
+                        {"esleme", eslemeJsona(okuma.esleme)},
+                        {"donem", donemJsona(donem)},
+                        {"hatalar", std::move(hatalar)}};
+    JsonYazici yazici(out);
+    yazici.nesneBasla();
+    for (const auto& uye : belge.items()) {
+        yazici.anahtar(uye.key());
+        if (uye.key() != "donem") {
+            yazici.deger(uye.value());
+            continue;
+        }
+        yazici.nesneBasla();
+        for (const auto& alan : uye.value().items()) {
+            yazici.anahtar(alan.key());
+            if (alan.key() != "satirlar") {
+                yazici.deger(alan.value());
+                continue;
+            }
+            yazici.diziBasla();
+            for (const MizanSatiri& satir : satirlar)
+                satirYaz(yazici, satir);
+            yazici.diziBitir();
+        }
+        yazici.nesneBitir();
+    }
+    yazici.nesneBitir();
+    yazici.bitir();
+    out << '\n';
+}
+
 } // namespace
 
 int fiilMizanOku(const std::string& dosya, const std::optional<std::string>& sayfa, bool jsonCikti,
                  std::ostream& out, std::ostream& err) {
     try {
-        const Sonuc<std::string> baytlar = baytlariOku(dosya);
-        if (!baytlar) {
-            err << baytlar.hata().metin() << '\n';
-            return 2;
-        }
         const std::string dosyaAdi = std::filesystem::path(dosya).filename().string();
-        const Sonuc<std::vector<Sayfa>> sayfalar = dosyaSayfalariOku(dosyaAdi, *baytlar);
-        if (!sayfalar) {
-            err << Hata{"Dosya okunamadı", "Could not read the file", sayfalar.hata().metin()}
-                       .metin()
-                << '\n';
+        Sonuc<Okunan> okunan = dosyayiOku(dosya, sayfa, dosyaAdi);
+        if (!okunan) {
+            err << okunan.hata().metin() << '\n';
             return 2;
         }
-        const auto onizleme = onizlemeHazirla(*sayfalar, sayfa, dosyaAdi, {});
-        if (!onizleme) {
-            err << Hata{"Sayfa bulunamadı", "Sheet not found", sayfa.value_or("")}.metin() << '\n';
-            return 2;
-        }
-        const Sayfa* secilen = &(*sayfalar)[onizleme->sayfa];
-        const SayfaOkumasi& okuma = onizleme->okuma;
-        const Donem donem = okumadanDonem(okuma, dosyaAdi);
-        if (jsonCikti) {
-            json hatalar = json::array();
-            for (const SatirHatasi& hata : okuma.kurulan.hatalar)
-                hatalar.push_back(
-                    {{"satir", hata.satir}, {"neden", ikiDilliMetinJsona(hata.neden)}});
-            const json belge = {{"tespit", tespitJsona(okuma, secilen->ad)},
-                                {"esleme", eslemeJsona(okuma.esleme)},
-                                {"donem", donemJsona(donem)},
-                                {"hatalar", std::move(hatalar)}};
-            out << belge.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-        } else {
-            metinYaz(out, *secilen, okuma, donem);
-        }
-        if (donem.satirlar.empty()) {
+        const SayfaOkumasi& okuma = okunan->okuma;
+        Donem donem = okumadanDonem(okuma, std::move(okunan->okuma.kurulan.satirlar), dosyaAdi);
+        const bool satirYok = donem.satirlar.empty();
+        if (jsonCikti)
+            jsonYaz(out, okuma, okunan->sayfaAdi, std::move(donem));
+        else
+            metinYaz(out, *okunan, donem);
+        if (satirYok) {
             err << "Hiç satır okunamadı / No rows could be read: " << dosyaAdi << '\n';
             return 1;
         }

@@ -5,6 +5,7 @@
 #include "app/fiil_firma.h"
 #include "app/fiil_mizan_oku.h"
 #include "app/sunucu_calistir.h"
+#include "app/yigin_ayari.h"
 #include "core/kimlik.h"
 
 #include <CLI/CLI.hpp>
@@ -99,6 +100,12 @@ int main(int argc, char** argv) {
     ac->add_flag("--json", json, "JSON çıktı / JSON output");
 
     CLI11_PARSE(uygulama, argc, argv);
+
+    // A verb does its one job and exits; the server and the window run for
+    // hours and keep malloc's own habits.
+    if (coz->parsed() || ornek->parsed() || mizanOku->parsed() || analiz->parsed() ||
+        firma->parsed())
+        tekSeferlikYiginKur();
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
     if (ornek->parsed()) return fiilOrnek(json, std::cout, std::cerr);

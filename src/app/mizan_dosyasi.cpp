@@ -1,10 +1,15 @@
 #include "app/mizan_dosyasi.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
-#include "base/dosya.h"
 #include "formats/dosya_oku.h"
 #include "formats/sinirlar.h"
 #include "workspace/donem_kurallari.h"
@@ -12,6 +17,49 @@
 #include "workspace/tarih.h"
 
 namespace dengemat {
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+struct Tanitici {
+    explicit Tanitici(int tanitici) : fd(tanitici) {}
+    Tanitici(const Tanitici&) = delete;
+    Tanitici& operator=(const Tanitici&) = delete;
+    ~Tanitici() {
+        if (fd >= 0) ::close(fd);
+    }
+    const int fd;
+};
+
+// The file read into a buffer of the size it had when looked at: growing
+// one chunk by chunk copies the bytes and touches fresh memory at every
+// doubling, which for a workbook of ten megabytes costs more than reading
+// it. A file that grew since is still read to its end, within the limit.
+Sonuc<std::string> tekSeferdeOku(const std::string& yol, std::size_t boyut) {
+    const Tanitici dosya(::open(yol.c_str(), O_RDONLY | O_CLOEXEC));
+    if (dosya.fd < 0) return Hata::sistem(std::strerror(errno));
+    // One byte more, so the end of the file shows without a regrowth.
+    std::string icerik(std::min(boyut, sinir::kDosyaBaytlari) + 1, '\0');
+    std::size_t dolu = 0;
+    for (;;) {
+        if (dolu == icerik.size()) {
+            if (dolu > sinir::kDosyaBaytlari)
+                return Hata{"Dosya çok büyük", "The file is too large",
+                            yol + " (> " + std::to_string(sinir::kDosyaBaytlari) + ")"};
+            icerik.resize(std::min(icerik.size() * 2, sinir::kDosyaBaytlari + 1));
+        }
+        const ssize_t okunan = ::read(dosya.fd, icerik.data() + dolu, icerik.size() - dolu);
+        if (okunan < 0) {
+            if (errno == EINTR) continue;
+            return Hata::sistem(std::strerror(errno));
+        }
+        if (okunan == 0) break;
+        dolu += static_cast<std::size_t>(okunan);
+    }
+    icerik.resize(dolu);
+    return icerik;
+}
+
+} // namespace
 
 Sonuc<std::string> baytlariOku(const std::string& yol) {
     const Hata okunamadi{"Dosya okunamadı", "Could not read the file", {}};
@@ -28,12 +76,13 @@ Sonuc<std::string> baytlariOku(const std::string& yol) {
                     yol + " (" + std::to_string(boyut) + " > " +
                         std::to_string(sinir::kDosyaBaytlari) + ")"};
     }
-    Sonuc<std::string> icerik = dosyaOku(yol);
+    Sonuc<std::string> icerik = tekSeferdeOku(yol, static_cast<std::size_t>(boyut));
     if (!icerik) return okunamadi.ile(yol + ": " + icerik.hata().metin());
     return icerik;
 }
 
-Donem okumadanDonem(const SayfaOkumasi& okuma, const std::string& kaynak) {
+Donem okumadanDonem(const SayfaOkumasi& okuma, std::vector<MizanSatiri> satirlar,
+                    const std::string& kaynak) {
     std::random_device rastgele;
     const RastgeleDoldur doldur = [&](std::span<std::uint8_t> baytlar) {
         for (std::uint8_t& bayt : baytlar)
@@ -47,7 +96,7 @@ Donem okumadanDonem(const SayfaOkumasi& okuma, const std::string& kaynak) {
     donem.ad = varsayilanDonemAdi(donem.bitis);
     donem.ay = yilAy.ay;
     donem.kaynak = kaynak;
-    donem.satirlar = okuma.kurulan.satirlar;
+    donem.satirlar = std::move(satirlar);
     donem.eklenme = zamanDamgasi(std::chrono::system_clock::now());
     return donem;
 }
@@ -59,11 +108,11 @@ Sonuc<Donem> mizanDosyasindanDonem(const std::string& yol) {
     const Sonuc<std::vector<Sayfa>> sayfalar = dosyaSayfalariOku(dosyaAdi, *baytlar);
     if (!sayfalar)
         return Hata{"Dosya okunamadı", "Could not read the file", sayfalar.hata().metin()};
-    const auto onizleme = onizlemeHazirla(*sayfalar, std::nullopt, dosyaAdi, {});
+    auto onizleme = onizlemeHazirla(*sayfalar, std::nullopt, dosyaAdi, {});
     if (!onizleme) return Hata{"Dosyada sayfa yok", "The file has no sheet", dosyaAdi};
     if (onizleme->okuma.kurulan.satirlar.empty())
         return Hata{"Hiç satır okunamadı", "No rows could be read", dosyaAdi};
-    return okumadanDonem(onizleme->okuma, dosyaAdi);
+    return okumadanDonem(onizleme->okuma, std::move(onizleme->okuma.kurulan.satirlar), dosyaAdi);
 }
 
 } // namespace dengemat

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/hata.h"
 #include "import/sayfa_okuma.h"
@@ -13,9 +14,12 @@ namespace dengemat {
 // readers' size limit before reading it.
 [[nodiscard]] Sonuc<std::string> baytlariOku(const std::string& yol);
 
-// The period the rows become: a new id, the end of the month the file name
-// names (else the month before this one), named after its end date.
-[[nodiscard]] Donem okumadanDonem(const SayfaOkumasi& okuma, const std::string& kaynak);
+// The period `satirlar` (the reading's rows, passed apart so a caller done
+// with them moves them in rather than copying a hundred thousand rows)
+// become: a new id, the end of the month the file name names (else the
+// month before this one), named after its end date.
+[[nodiscard]] Donem okumadanDonem(const SayfaOkumasi& okuma, std::vector<MizanSatiri> satirlar,
+                                  const std::string& kaynak);
 
 // Any importable file (spreadsheet or text) through sheet choice, detection
 // and mapping; fails when no row could be read.

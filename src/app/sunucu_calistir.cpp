@@ -32,9 +32,16 @@ int sunucuCalistir(const SunucuSecenekleri& secenekler, SunucuKipi kip) {
     komutlar.degisinceCagir([&olaylar](const std::string& komut) {
         olaylar.yayinla("durum", {{"komut", komut}});
     });
+    bool pencereAcilamadi = false;
     if (kip == SunucuKipi::masaustu && pencereKullanilabilir()) {
         pthread_sigmask(SIG_UNBLOCK, &sinyaller, nullptr);
-        return pencereCalistir(komutlar, gomuluVarliklar(), olaylar, {secenekler.ekranGoruntusu});
+        const Sonuc<int> pencere =
+            pencereCalistir(komutlar, gomuluVarliklar(), olaylar, {secenekler.ekranGoruntusu});
+        if (pencere) return *pencere;
+        // The program still works: the browser shows the same screens.
+        std::cerr << pencere.hata().metin() << "\n";
+        pencereAcilamadi = true;
+        pthread_sigmask(SIG_BLOCK, &sinyaller, nullptr);
     }
     HttpAyarlari ayarlar;
     ayarlar.port = secenekler.port;
@@ -46,7 +53,10 @@ int sunucuCalistir(const SunucuSecenekleri& secenekler, SunucuKipi kip) {
     }
     std::cerr << "Veri klasörü / data folder: "
               << (*oturum)->firmaDeposu().klasor().parent_path().string() << "\n";
-    if (kip == SunucuKipi::masaustu)
+    if (pencereAcilamadi)
+        std::cerr << "Pencere açılamadı; adresi tarayıcıda açın / the window could not open; open "
+                     "the address in a browser\n";
+    else if (kip == SunucuKipi::masaustu)
         std::cerr << "Pencere yok; adresi tarayıcıda açın / no window here; open the address in "
                      "a browser\n";
     std::cout << "Dengemat: " << (*sunucu)->baslangicAdresi() << std::endl;

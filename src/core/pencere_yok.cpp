@@ -8,9 +8,9 @@ bool pencereKullanilabilir() {
     return false;
 }
 
-int pencereCalistir(KomutTablosu&, std::span<const Varlik>, OlayYayini&,
-                    const PencereSecenekleri&) {
-    return 1;
+Sonuc<int> pencereCalistir(KomutTablosu&, std::span<const Varlik>, OlayYayini&,
+                           const PencereSecenekleri&) {
+    return Hata{"Pencere yok", "No window in this build", {}};
 }
 
 } // namespace dengemat

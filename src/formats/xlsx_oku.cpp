@@ -71,8 +71,16 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
     if (!kitap) return kitap.hata();
     auto iliskiler = xmlOku(zip, "xl/_rels/workbook.xml.rels", true);
     if (!iliskiler) return iliskiler.hata();
-    auto paylasilan = xmlOku(zip, "xl/sharedStrings.xml", false);
-    if (!paylasilan) return paylasilan.hata();
+    // The shared strings' tree is let go as soon as its texts are taken: for
+    // 100,000 names it is ~45 MB, more than the sheet's own XML.
+    std::vector<std::string> metinler;
+    {
+        auto paylasilan = xmlOku(zip, "xl/sharedStrings.xml", false);
+        if (!paylasilan) return paylasilan.hata();
+        if (paylasilan->document_element())
+            for (const pugi::xml_node& si : paylasilan->document_element().children())
+                if (adi(si, "si")) metinler.push_back(metinleri(si));
+    }
 
     std::map<std::string, std::string> hedefler;
     std::string stilYolu = "xl/styles.xml";
@@ -85,11 +93,6 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
     auto stiller = xmlOku(zip, stilYolu, false);
     if (!stiller) return stiller.hata();
     const std::vector<std::optional<SabitBicim>> bicimler = bicimleriOku(*stiller);
-
-    std::vector<std::string> metinler;
-    if (paylasilan->document_element())
-        for (const pugi::xml_node& si : paylasilan->document_element().children())
-            if (adi(si, "si")) metinler.push_back(metinleri(si));
 
     HucreButcesi butce;
     std::vector<Sayfa> sayfalar;
@@ -195,7 +198,10 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
                     sayfa.sonucsuzFormuller.insert(Sayfa::gorunenAnahtari(sira, sutun));
             sayfa.satirNumarasiKoy(satirNo);
             sayfa.satirlar.push_back(std::move(hucreler));
+            // Rows of a sheet are mostly as wide as the one before: room for
+            // that many cells saves regrowing each row cell by cell.
             hucreler = {};
+            hucreler.reserve(sayfa.satirlar.back().size());
             return basarili();
         };
         olaylar.birlesik = [&](std::string_view ref) -> Durum {

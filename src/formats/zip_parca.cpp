@@ -1,5 +1,7 @@
-// Zip archives in memory through libzip, XML through pugixml.
+// Zip archives in memory through libzip and libdeflate, XML through pugixml.
 #include "formats/zip_parca.h"
+
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <array>
@@ -44,40 +46,105 @@ struct ZipDosyasiKapat {
     void operator()(zip_file_t* dosya) const { zip_fclose(dosya); }
 };
 
-} // namespace
+struct CozucuBirak {
+    void operator()(libdeflate_decompressor* cozucu) const { libdeflate_free_decompressor(cozucu); }
+};
 
-namespace {
-
-// The first allocation at most; a larger part grows as it comes.
+// The first allocation at most when the size is not known up front; a larger
+// part grows as it comes.
 constexpr zip_uint64_t kIlkAyirma = 64u * 1024u * 1024u;
 
-// Reads an entry into `hedef` (anything with size(), resize() and data()).
-// The declared size only sizes the first allocation; the limit applies to
-// what actually comes out, so a lying header cannot get past it.
+// Deflate spends at least two bits (a length and a distance code) on at
+// most 258 bytes, so a stream unpacks to at most 1032 times its size. A
+// declared size beyond that is a lie, refused before any memory is set
+// aside for it; the allowance covers a tiny part's block headers.
+constexpr zip_uint64_t kEnBuyukAcilmaOrani = 1032;
+constexpr zip_uint64_t kAcilmaPayi = 1024;
+
+Hata sinirAsildi(const std::string& ad) {
+    return bozukKitap(ad + ": > " + std::to_string(sinir::kParcaBaytlari) + " bayt/bytes");
+}
+
+// True for an entry libdeflate can unpack in one call: deflated, not
+// encrypted, with its sizes and CRC known from the central directory.
+bool tekSeferdeAcilir(const zip_stat_t& bilgi) {
+    constexpr zip_uint64_t gerekli = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC |
+                                     ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+    return (bilgi.valid & gerekli) == gerekli && bilgi.comp_method == ZIP_CM_DEFLATE &&
+           bilgi.encryption_method == ZIP_EM_NONE;
+}
+
+// Unpacks a deflated entry into `hedef` (anything with size(), resize() that
+// keeps its bytes and does not zero new ones, and data()) sized once from the
+// declared size. The size is checked against the limit and against what the
+// packed bytes can hold before anything is allocated, and the unpacked bytes
+// must match it and the CRC exactly, so a lying header gets no further.
+template <typename Tampon>
+Durum deflateAc(zip_t* arsiv, zip_uint64_t sira, const std::string& ad, const zip_stat_t& bilgi,
+                Tampon& hedef) {
+    if (bilgi.size > sinir::kParcaBaytlari) return sinirAsildi(ad);
+    if (bilgi.size > bilgi.comp_size * kEnBuyukAcilmaOrani + kAcilmaPayi)
+        return bozukKitap(ad + ": bildirilen boyut sıkıştırılmış boyuta uymuyor / the declared "
+                               "size does not fit the packed size");
+    std::unique_ptr<zip_file_t, ZipDosyasiKapat> dosya(
+        zip_fopen_index(arsiv, sira, ZIP_FL_COMPRESSED));
+    if (!dosya) return bozukKitap(ad + ": " + zip_strerror(arsiv));
+    const auto paketBoyu = static_cast<std::size_t>(bilgi.comp_size);
+    const auto paket = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(paketBoyu, 1));
+    for (std::size_t dolu = 0; dolu < paketBoyu;) {
+        const zip_int64_t okunan = zip_fread(dosya.get(), paket.get() + dolu, paketBoyu - dolu);
+        if (okunan < 0) return bozukKitap(ad + ": " + zip_file_strerror(dosya.get()));
+        if (okunan == 0) return bozukKitap(ad + ": eksik / truncated");
+        dolu += static_cast<std::size_t>(okunan);
+    }
+
+    const auto boyut = static_cast<std::size_t>(bilgi.size);
+    hedef.resize(std::max<std::size_t>(boyut, 1));
+    const std::unique_ptr<libdeflate_decompressor, CozucuBirak> cozucu(
+        libdeflate_alloc_decompressor());
+    if (!cozucu) throw std::bad_alloc();
+    std::size_t acilan = 0;
+    const libdeflate_result sonuc = libdeflate_deflate_decompress(
+        cozucu.get(), paket.get(), paketBoyu, hedef.data(), boyut, &acilan);
+    if (sonuc == LIBDEFLATE_INSUFFICIENT_SPACE || (sonuc == LIBDEFLATE_SUCCESS && acilan != boyut))
+        return bozukKitap(ad + ": bildirilen boyuttan farklı açılıyor / unpacks to a size other "
+                               "than declared");
+    if (sonuc != LIBDEFLATE_SUCCESS)
+        return bozukKitap(ad + ": sıkıştırılmış veri bozuk / damaged compressed data");
+    if (libdeflate_crc32(0, hedef.data(), boyut) != bilgi.crc)
+        return bozukKitap(ad + ": CRC tutmuyor / CRC mismatch");
+    hedef.resize(boyut);
+    return basarili();
+}
+
+// Reads an entry into `hedef` as deflateAc does; other entries (stored, other
+// methods) come through libzip. There the declared size only sizes the first
+// allocation and the limit applies to what actually comes out, so a lying
+// header cannot get past it.
 template <typename Tampon>
 Durum girdiyiOku(zip_t* arsiv, zip_uint64_t sira, const std::string& ad, Tampon& hedef) {
-    std::unique_ptr<zip_file_t, ZipDosyasiKapat> dosya(zip_fopen_index(arsiv, sira, 0));
-    if (!dosya) return bozukKitap(ad + ": " + zip_strerror(arsiv));
     zip_stat_t bilgi;
     zip_stat_init(&bilgi);
+    const bool bilgiVar = zip_stat_index(arsiv, sira, 0, &bilgi) == 0;
+    if (bilgiVar && tekSeferdeAcilir(bilgi)) return deflateAc(arsiv, sira, ad, bilgi, hedef);
+
+    std::unique_ptr<zip_file_t, ZipDosyasiKapat> dosya(zip_fopen_index(arsiv, sira, 0));
+    if (!dosya) return bozukKitap(ad + ": " + zip_strerror(arsiv));
     std::size_t dolu = 0;
     std::size_t kapasite = 1 << 16;
-    if (zip_stat_index(arsiv, sira, 0, &bilgi) == 0 && (bilgi.valid & ZIP_STAT_SIZE) != 0)
+    if (bilgiVar && (bilgi.valid & ZIP_STAT_SIZE) != 0)
         kapasite = static_cast<std::size_t>(std::min<zip_uint64_t>(bilgi.size + 1, kIlkAyirma));
     hedef.resize(std::max<std::size_t>(kapasite, 1));
     for (;;) {
         if (dolu == hedef.size()) {
-            if (hedef.size() > sinir::kParcaBaytlari)
-                return bozukKitap(ad + ": > " + std::to_string(sinir::kParcaBaytlari) +
-                                  " bayt/bytes");
+            if (hedef.size() > sinir::kParcaBaytlari) return sinirAsildi(ad);
             hedef.resize(std::min(hedef.size() * 2, sinir::kParcaBaytlari + 1));
         }
         const zip_int64_t okunan = zip_fread(dosya.get(), hedef.data() + dolu, hedef.size() - dolu);
         if (okunan < 0) return bozukKitap(ad + ": " + zip_file_strerror(dosya.get()));
         if (okunan == 0) break;
         dolu += static_cast<std::size_t>(okunan);
-        if (dolu > sinir::kParcaBaytlari)
-            return bozukKitap(ad + ": > " + std::to_string(sinir::kParcaBaytlari) + " bayt/bytes");
+        if (dolu > sinir::kParcaBaytlari) return sinirAsildi(ad);
     }
     hedef.resize(dolu);
     return basarili();
@@ -118,12 +185,22 @@ private:
 
 } // namespace
 
-Sonuc<std::optional<std::string>> parcaOku(zip_t* arsiv, const std::string& ad) {
+void ParcaBaytlari::resize(std::size_t yeni) {
+    if (yeni > kapasite_) {
+        auto yer = std::make_unique_for_overwrite<char[]>(yeni);
+        if (boyut_ > 0) std::memcpy(yer.get(), veri_.get(), boyut_);
+        veri_ = std::move(yer);
+        kapasite_ = yeni;
+    }
+    boyut_ = yeni;
+}
+
+Sonuc<std::optional<ParcaBaytlari>> parcaOku(zip_t* arsiv, const std::string& ad) {
     const zip_int64_t sira = zip_name_locate(arsiv, ad.c_str(), ZIP_FL_NOCASE);
-    if (sira < 0) return std::optional<std::string>{};
-    std::string veri;
+    if (sira < 0) return std::optional<ParcaBaytlari>{};
+    ParcaBaytlari veri;
     if (Durum d = girdiyiOku(arsiv, static_cast<zip_uint64_t>(sira), ad, veri); !d) return d.hata();
-    return std::optional<std::string>(std::move(veri));
+    return std::optional<ParcaBaytlari>(std::move(veri));
 }
 
 Sonuc<pugi::xml_document> xmlOku(zip_t* arsiv, const std::string& ad, bool zorunlu,

@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <random>
 #include <sstream>
+
+#include "app/mizan_dosyasi.h"
+#include "ortak/gecici_klasor.h"
+#include "workspace/kayitlar_json.h"
 
 namespace dengemat {
 namespace {
@@ -63,6 +70,55 @@ TEST(FiilMizanOku, FailuresAreBilingualAndNotSuccess) {
         std::ostringstream out, err;
         EXPECT_EQ(fiilMizanOku(d.dosya, d.sayfa, true, out, err), d.kod) << d.dosya;
         EXPECT_NE(err.str().find(d.hata), std::string::npos) << err.str();
+    }
+}
+
+// A trial balance of a few thousand rows whose names need escaping (quotes,
+// a backslash, a line break, Turkish letters) and whose amounts cover whole
+// numbers, cents and large sums.
+std::string zorMizanYaz(const std::filesystem::path& yol) {
+    std::mt19937 uretec(7);
+    std::ofstream dosya(yol, std::ios::binary);
+    dosya << "Hesap Kodu;Hesap Adı;Borç;Alacak\n";
+    const char* adlar[] = {"Kasa", "\"\"\"Tırnaklı\"\" ad\"", "Ters \\ bölü", "Satıcılar ĞİŞ ğış",
+                           "\"İki\nsatır\""};
+    const auto tutar = [](long long kurus) {
+        return std::to_string(kurus / 100) + "," + std::to_string(100 + kurus % 100).substr(1);
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const auto kurus = static_cast<long long>(uretec() % 1'000'000'000u) * 10;
+        dosya << 100 + i % 700 << "." << i << ";" << adlar[i % 5] << ";"
+              << tutar(i % 4 == 0 ? kurus / 100 * 100 : kurus + i % 10) << ";" << tutar(kurus / 3)
+              << "\n";
+    }
+    return yol.string();
+}
+
+// The rows are printed without a JSON tree; the text is still exactly what
+// the tree would print (member order, layout, escapes, numbers), and the
+// period is the one the other import path builds.
+TEST(FiilMizanOku, JsonIsWhatTheTreeWouldPrint) {
+    test::GeciciKlasor klasor;
+    const std::string dosyalar[] = {kFikstur + "mizan_1254.csv", kFikstur + "mizan_utf16le.txt",
+                                    kFikstur + "mizan_tirnakli.csv",
+                                    zorMizanYaz(klasor / "zor_mizan.csv")};
+    for (const std::string& dosya : dosyalar) {
+        std::ostringstream out, err;
+        ASSERT_EQ(fiilMizanOku(dosya, std::nullopt, true, out, err), 0) << dosya << err.str();
+        const auto belge = nlohmann::json::parse(out.str());
+        EXPECT_EQ(out.str(),
+                  belge.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")
+            << dosya;
+        auto donem = mizanDosyasindanDonem(dosya);
+        ASSERT_TRUE(donem) << donem.hata().metin();
+        // Each reading draws a fresh id and time stamp.
+        donem->id = belge["donem"]["id"].get<std::string>();
+        donem->eklenme = belge["donem"]["eklenme"].get<std::string>();
+        EXPECT_EQ(belge["donem"], donemJsona(*donem)) << dosya;
+        if (dosya.ends_with("zor_mizan.csv")) {
+            ASSERT_EQ(belge["donem"]["satirlar"].size(), 3000u);
+            EXPECT_EQ(belge["donem"]["satirlar"][1]["ad"], "\"Tırnaklı\" ad");
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the program's window on a virtual display, lets the page draw, and
 # checks what it shows: the version fetched through the window's own command
-# channel, the styled layout, and a 1440x900 picture.
+# channel, the styled layout, and a 1440x900 picture. Then starts a copy of
+# the program that has no window module beside it: it must say so and serve
+# the browser instead.
 set -euo pipefail
 program="$1"
 klasor=$(mktemp -d)
@@ -17,3 +19,23 @@ boyut=$(od -An -tx1 -j16 -N8 "$klasor/pencere.png" | tr -d ' \n')
 [ "$boyut" = "000005a000000384" ] || { echo "FAIL: size $boyut, expected 1440x900"; exit 1; }
 [ -d "$klasor/veri/firmalar" ] || { echo "FAIL: the first company was not stored"; exit 1; }
 echo "window ok"
+
+# The module is looked for next to the executable; this copy has none.
+yalniz="$klasor/yalniz"
+mkdir -p "$yalniz"
+cp "$program" "$yalniz/dengemat"
+DISPLAY=:99 XDG_CONFIG_HOME="$klasor/ayar" "$yalniz/dengemat" --veri "$klasor/veri2" \
+  >"$klasor/yalniz.out" 2>"$klasor/yalniz.err" &
+pid=$!
+for _ in $(seq 300); do
+  grep -q "^Dengemat: http://127.0.0.1:" "$klasor/yalniz.out" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -TERM "$pid" 2>/dev/null || true
+wait "$pid" || true
+cat "$klasor/yalniz.err" "$klasor/yalniz.out"
+grep -q "Pencere modülü yüklenemedi / Cannot load the window module: .*libdengemat_pencere.so" \
+  "$klasor/yalniz.err" || { echo "FAIL: no word of the missing module"; exit 1; }
+grep -q "^Dengemat: http://127.0.0.1:" "$klasor/yalniz.out" || { echo "FAIL: no browser address"; exit 1; }
+echo "browser fallback ok"
