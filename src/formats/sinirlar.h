@@ -23,19 +23,20 @@ inline constexpr std::size_t kSutunlar = 16'384;
 // Unpacked size of one workbook part (a sheet's XML, the shared strings). A
 // 100,000-row sheet is a few tens of megabytes of XML. The cap applies to
 // what comes out, not the size an entry declares, so a small hostile
-// archive (a zip bomb) stops here.
-inline constexpr std::size_t kParcaBaytlari = 256u * 1024u * 1024u;
+// archive (a zip bomb) stops here; with the cell cap below it keeps a
+// reader under 300 MB whatever the part holds.
+inline constexpr std::size_t kParcaBaytlari = 128u * 1024u * 1024u;
 
 // Entries in a workbook archive: a workbook has a part per sheet and a few
 // more; ten thousand entries means a crafted file.
 inline constexpr std::size_t kArsivGirdileri = 10'000;
 
 // Cells held across a workbook's sheets, gaps before a row's last value
-// included: twice a 100,000-row trial balance twenty columns wide. An ods
-// file repeats a cell or row by a count, so a few bytes could otherwise ask
-// for billions of cells; and at some 40 bytes a cell this keeps a reader
-// well under 300 MB.
-inline constexpr std::size_t kHucreler = 4'194'304;
+// included: a 150,000-row trial balance twenty columns wide, or the largest
+// period (500,000 rows) in six. An ods file repeats a cell or row by a
+// count, so a few bytes could otherwise ask for billions of cells; and at
+// some 40 bytes a cell this keeps a reader under 300 MB.
+inline constexpr std::size_t kHucreler = 3'145'728;
 
 // Merged ranges in one sheet: a report merges its title and header cells,
 // a few dozen ranges; a hundred thousand means a crafted file.

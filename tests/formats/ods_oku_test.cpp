@@ -208,7 +208,7 @@ TEST(OdsOku, RepeatsPastTheLimitsAreErrors) {
          "Hücre metni çok uzun / A cell's text is too long: S"},
         {R"(<table:table-row table:number-rows-repeated="1000"><table:table-cell table:number-columns-repeated="16384" )" +
              x + "</table:table-row>",
-         "Çalışma kitabında çok fazla hücre var / The workbook has too many cells: S: > 4194304"},
+         "Çalışma kitabında çok fazla hücre var / The workbook has too many cells: S: > 3145728"},
     };
     for (const auto& durum : durumlar) {
         const auto sonuc = odsOku(ods(tablo("S", durum.satirlar)));
