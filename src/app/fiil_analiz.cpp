@@ -4,7 +4,7 @@
 #include "app/fiil_analiz.h"
 
 #include "app/metin_sutunu.h"
-#include "app/sinirli_json.h"
+#include "app/mizan_dosyasi.h"
 
 #include <filesystem>
 #include <new>
@@ -32,43 +32,6 @@ using nlohmann::json;
 int hataVer(std::ostream& err, const Hata& hata) {
     err << hata.metin() << '\n';
     return 2;
-}
-
-Hata dosyayla(const Hata& hata, const std::string& yol) {
-    Hata h = hata;
-    h.detay = hata.detay.empty() ? yol : yol + ": " + hata.detay;
-    return h;
-}
-
-Sonuc<std::vector<Donem>> dosyaDonemleri(const std::string& yol) {
-    Sonuc<json> okunan = sinirliJsonOku(yol);
-    if (!okunan) {
-        // Errors of the file itself already name it; those of its content get the path.
-        const Hata& h = okunan.hata();
-        return h.detay.rfind(yol, 0) == 0 ? h : dosyayla(h, yol);
-    }
-    const json& belge = *okunan;
-    std::vector<Donem> donemler;
-    if (belge.is_array()) {
-        Sonuc<std::vector<Donem>> liste = donemlerJsondan(belge);
-        if (!liste) return dosyayla(liste.hata(), yol);
-        donemler = std::move(*liste);
-    } else if (belge.is_object()) {
-        Sonuc<Donem> donem = donemJsondan(belge);
-        if (!donem) return dosyayla(donem.hata(), yol);
-        donemler.push_back(std::move(*donem));
-    } else {
-        return Hata{"Dönem belgesi bir dönem ya da dönem dizisi olmalı",
-                    "A period document must be a period or an array of periods", yol};
-    }
-    for (const Donem& d : donemler) {
-        if (d.satirlar.size() > kEnCokSatir) {
-            return Hata{"Dönemde çok fazla satır var", "The period has too many rows",
-                        yol + ": " + std::to_string(d.satirlar.size()) + " > " +
-                            std::to_string(kEnCokSatir)};
-        }
-    }
-    return donemler;
 }
 
 constexpr std::size_t kAdGenisligi = 58;
@@ -116,7 +79,8 @@ void gelirYaz(std::ostream& out, const json& g, Dil dil) {
     }
 }
 
-void tabloYaz(std::ostream& out, const std::vector<DonemAnalizi>& analizler, Dil dil) {
+void tabloYaz(std::ostream& out, const std::vector<DonemAnalizi>& analizler, Dil dil,
+              BilancoSecenekleri bilancoSecenegi) {
     bool ilk = true;
     for (const DonemAnalizi& a : analizler) {
         if (!ilk) out << '\n';
@@ -125,12 +89,15 @@ void tabloYaz(std::ostream& out, const std::vector<DonemAnalizi>& analizler, Dil
         out << "== " << (dil == Dil::en ? "Period" : "Dönem") << ": " << d.ad << " · " << d.bitis
             << " · " << donemAyi(d) << (dil == Dil::en ? " months" : " ay") << " · " << d.kaynak
             << " ==\n";
-        bilancoYaz(out, bilancoGorunumu(a, nullptr, dil), dil);
+        const json bilanco = bilancoGorunumu(a, nullptr, dil, bilancoSecenegi);
+        bilancoYaz(out, bilanco, dil);
+        for (const json& not_ : bilanco.at("notlar"))
+            out << "  " << not_.get<std::string>() << '\n';
         gelirYaz(out, gelirGorunumu(analizler, a, nullptr, {}, dil), dil);
     }
 }
 
-json jsonYaz(const std::vector<DonemAnalizi>& analizler) {
+json jsonYaz(const std::vector<DonemAnalizi>& analizler, BilancoSecenekleri bilancoSecenegi) {
     json dizi = json::array();
     for (const DonemAnalizi& a : analizler) {
         const Donem& d = a.donem;
@@ -140,7 +107,9 @@ json jsonYaz(const std::vector<DonemAnalizi>& analizler) {
                           {"bitis", d.bitis},
                           {"ay", donemAyi(d)},
                           {"kaynak", d.kaynak}}},
-                        {"bilanco", bilancoJsona(a.bilanco)},
+                        {"bilanco", bilancoJsona(bilancoSecenegi.tersBakiyeSinifla
+                                                     ? bilancoKur(a.cozum, bilancoSecenegi)
+                                                     : a.bilanco)},
                         {"gelir", gelirTablosuJsona(a.gelir)}});
     }
     return dizi;
@@ -148,15 +117,21 @@ json jsonYaz(const std::vector<DonemAnalizi>& analizler) {
 
 } // namespace
 
-Sonuc<std::vector<Donem>> analizDonemleriOku(const std::vector<std::string>& dosyalar) {
+Sonuc<std::vector<Donem>> analizDonemleriOku(const std::vector<std::string>& dosyalar,
+                                             const DonemAyari& ayar, std::ostream& err) {
     if (dosyalar.empty()) return Hata{"Dönem dosyası verilmedi", "No period file was given", {}};
+    if ((ayar.ad || ayar.ay) && dosyalar.size() > 1)
+        return Hata{"--donem ve --ay tek dosyayla kullanılır",
+                    "--donem and --ay go with a single file",
+                    {}};
     std::vector<Donem> donemler;
     std::set<std::string> kimlikler;
     for (const std::string& yol : dosyalar) {
-        Sonuc<std::vector<Donem>> okunan = dosyaDonemleri(yol);
+        Sonuc<DosyaDonemleri> okunan = dosyaDonemleriOku(yol, ayar);
         if (!okunan) return okunan.hata();
-        for (Donem& d : *okunan) {
-            if (d.kaynak.empty()) d.kaynak = std::filesystem::path(yol).filename().string();
+        for (const std::string& uyari : okunan->uyarilar)
+            err << uyari << '\n';
+        for (Donem& d : okunan->donemler) {
             if (d.id.empty()) d.id = "donem-" + std::to_string(donemler.size() + 1);
             if (!kimlikler.insert(d.id).second) {
                 return Hata{"Aynı dönem kimliği birden çok kez geçiyor",
@@ -168,19 +143,23 @@ Sonuc<std::vector<Donem>> analizDonemleriOku(const std::vector<std::string>& dos
     return donemler;
 }
 
-int fiilAnaliz(const std::vector<std::string>& dosyalar, bool jsonCikti, const std::string& dil,
+int fiilAnaliz(const std::vector<std::string>& dosyalar, const AnalizSecenekleri& secenek,
                std::ostream& out, std::ostream& err) {
+    const bool jsonCikti = secenek.json;
+    const std::string& dil = secenek.dil;
     try {
         if (!dil.empty() && dil != "tr" && dil != "en")
             return hataVer(err, Hata{"Bilinmeyen dil", "Unknown language", dil + " (tr, en)"});
-        Sonuc<std::vector<Donem>> donemler = analizDonemleriOku(dosyalar);
+        Sonuc<std::vector<Donem>> donemler = analizDonemleriOku(dosyalar, secenek.ayar, err);
         if (!donemler) return hataVer(err, donemler.hata());
         const std::vector<DonemAnalizi> analizler = donemleriAnalizEt(std::move(*donemler));
         if (jsonCikti) {
             // Texts came from validated UTF-8 files or from us; replace, never throw.
-            out << jsonYaz(analizler).dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+            out << jsonYaz(analizler, {secenek.tersBakiyeSinifla})
+                       .dump(2, ' ', false, json::error_handler_t::replace)
+                << '\n';
         } else {
-            tabloYaz(out, analizler, dilOku(dil));
+            tabloYaz(out, analizler, dilOku(dil), {secenek.tersBakiyeSinifla});
         }
         return 0;
     } catch (const std::bad_alloc&) {

@@ -34,30 +34,19 @@ namespace {
 
 using nlohmann::json;
 
-bool jsonDosyasiMi(const std::string& yol) {
-    std::string uzanti = std::filesystem::path(yol).extension().string();
-    for (char& c : uzanti)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return uzanti == ".json" || uzanti.empty();
-}
-
 int hataVer(std::ostream& err, const Hata& hata) {
     err << hata.metin() << '\n';
     return 2;
 }
 
-// A period document (JSON), or any trial-balance file the import reads.
+// A period document (JSON) of one period, or any trial-balance file the
+// import reads.
 Sonuc<Donem> donemDosyasiOku(const std::string& dosyaYolu) {
-    if (!jsonDosyasiMi(dosyaYolu)) return mizanDosyasindanDonem(dosyaYolu);
-    Sonuc<json> belge = sinirliJsonOku(dosyaYolu);
-    if (!belge) return belge.hata();
-    Sonuc<Donem> donem = donemJsondan(*belge);
-    if (!donem) return donem.hata();
-    if (donem->satirlar.size() > kEnCokSatir) {
-        return Hata{"Dönemde çok fazla satır var", "The period has too many rows",
-                    std::to_string(donem->satirlar.size()) + " > " + std::to_string(kEnCokSatir)};
-    }
-    return donem;
+    Sonuc<DosyaDonemleri> okunan = dosyaDonemleriOku(dosyaYolu);
+    if (!okunan) return okunan.hata();
+    if (okunan->donemler.size() != 1)
+        return Hata{"Tek dönem bekleniyordu", "One period was expected", dosyaYolu};
+    return std::move(okunan->donemler.front());
 }
 
 void tabloYaz(const Donem& donem, const HesapCozumu& cozum, std::ostream& out) {

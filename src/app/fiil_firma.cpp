@@ -1,5 +1,6 @@
 #include "app/fiil_firma.h"
 
+#include "app/mizan_dosyasi.h"
 #include "app/oturum_ac.h"
 #include "app/sinirli_json.h"
 #include "base/dosya.h"
@@ -25,25 +26,6 @@ std::string parolaOku(std::istream& girdi) {
     if (!parola.empty() && parola.back() == '\n') parola.pop_back();
     if (!parola.empty() && parola.back() == '\r') parola.pop_back();
     return parola;
-}
-
-Sonuc<std::vector<Donem>> donemDosyasiOku(const std::string& yol) {
-    auto belge = sinirliJsonOku(yol);
-    if (!belge) return belge.hata();
-    std::vector<Donem> donemler;
-    if (belge->is_array()) {
-        auto liste = donemlerJsondan(*belge);
-        if (!liste) return liste.hata();
-        donemler = std::move(*liste);
-    } else {
-        auto donem = donemJsondan(*belge);
-        if (!donem) return donem.hata();
-        donemler.push_back(std::move(*donem));
-    }
-    for (const Donem& d : donemler)
-        if (d.satirlar.size() > kEnCokSatir)
-            return Hata{"Dönemde çok fazla satır var", "The period has too many rows", yol};
-    return donemler;
 }
 
 void sonucYaz(const DosyaIslemSonucu& s, bool jsonIle, std::ostream& out) {
@@ -79,16 +61,22 @@ int fiilFirmaEkle(const FirmaFiili& f, const std::string& ad, const std::string&
 }
 
 int fiilFirmaIceAktar(const FirmaFiili& f, const std::string& id,
-                      const std::vector<std::string>& dosyalar, std::ostream& out,
-                      std::ostream& err) {
+                      const std::vector<std::string>& dosyalar, const DonemAyari& ayar,
+                      std::ostream& out, std::ostream& err) {
+    // Every file is read before anything is stored: a batch that fails
+    // part-way stores nothing.
+    if ((ayar.ad || ayar.ay) && dosyalar.size() > 1)
+        return reddet(err, Hata{"--donem ve --ay tek dosyayla kullanılır",
+                                "--donem and --ay go with a single file",
+                                {}});
     std::vector<Donem> donemler;
     for (const std::string& dosya : dosyalar) {
-        auto okunan = donemDosyasiOku(dosya);
+        auto okunan = dosyaDonemleriOku(dosya, ayar);
         if (!okunan) return reddet(err, okunan.hata());
-        for (Donem& d : *okunan) {
-            if (d.kaynak.empty()) d.kaynak = std::filesystem::path(dosya).filename().string();
+        for (const std::string& uyari : okunan->uyarilar)
+            err << uyari << '\n';
+        for (Donem& d : okunan->donemler)
             donemler.push_back(std::move(d));
-        }
     }
     auto o = uygulamaOturumuAc(f.veri);
     if (!o) return reddet(err, o.hata());

@@ -43,7 +43,10 @@ int main(int argc, char** argv) {
     auto* coz = uygulama.add_subcommand(
         "coz",
         "Bir dönem dosyasını ana hesaplara çözer / resolves a period file into main accounts");
-    coz->add_option("DOSYA", dosya, "Dönem belgesi (JSON) ya da mizan dosyası / period document or trial-balance file")->required();
+    coz->add_option(
+           "DOSYA", dosya,
+           "Dönem belgesi (JSON) ya da mizan dosyası / period document or trial-balance file")
+        ->required();
     coz->add_flag("--json", json, "JSON çıktı / JSON output");
 
     auto* ornek =
@@ -58,6 +61,20 @@ int main(int argc, char** argv) {
     analiz->add_option("DOSYA", analizDosyalari, "Dönem dosyaları / period files")->required();
     analiz->add_flag("--json", json, "JSON çıktı / JSON output");
     analiz->add_option("--dil", dil, "tr ya da en / tr or en");
+    DonemAyari donemAyari;
+    bool tersBakiyeSinifla = false;
+    const auto donemSecenekleri = [&donemAyari](CLI::App* fiil) {
+        fiil->add_option("--donem", donemAyari.ad,
+                         "Tek dosyanın dönem adı; 2025/06 biçimi bitişi de belirler / period name "
+                         "of a single file; the 2025/06 form also sets its end");
+        fiil->add_option("--ay", donemAyari.ay,
+                         "Gelir tablosunun kapsadığı ay sayısı / months the income statement "
+                         "covers (1-12)");
+    };
+    donemSecenekleri(analiz);
+    analiz->add_flag("--ters-bakiye-sinifla", tersBakiyeSinifla,
+                     "Ters bakiyeli hesapları bilançonun karşı tarafında gösterir / shows "
+                     "wrong-side balances on the other side of the balance sheet");
 
     std::optional<std::string> sayfaAdi;
     auto* mizanOku = uygulama.add_subcommand(
@@ -83,7 +100,11 @@ int main(int argc, char** argv) {
     auto* iceAktar = firma->add_subcommand(
         "ice-aktar", "Dönem dosyalarını firmaya ekler / adds period files to a company");
     iceAktar->add_option("ID", id, "Firma kimliği / company id")->required();
-    iceAktar->add_option("DOSYA", dosyalar, "Dönem dosyaları / period files")->required();
+    iceAktar
+        ->add_option("DOSYA", dosyalar,
+                     "Dönem ya da mizan dosyaları / period or trial-balance files")
+        ->required();
+    donemSecenekleri(iceAktar);
     auto* kaydet = firma->add_subcommand(
         "kaydet", "Firmayı firma dosyasına kaydeder / saves a company to a company file");
     kaydet->add_option("ID", id, "Firma kimliği / company id")->required();
@@ -110,7 +131,9 @@ int main(int argc, char** argv) {
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
     if (ornek->parsed()) return fiilOrnek(json, std::cout, std::cerr);
     if (mizanOku->parsed()) return fiilMizanOku(dosya, sayfaAdi, json, std::cout, std::cerr);
-    if (analiz->parsed()) return fiilAnaliz(analizDosyalari, json, dil, std::cout, std::cerr);
+    if (analiz->parsed())
+        return fiilAnaliz(analizDosyalari, {json, dil, donemAyari, tersBakiyeSinifla}, std::cout,
+                          std::cerr);
     if (firma->parsed()) {
         firmaFiili.veri = veri;
         firmaFiili.json = json;
@@ -118,7 +141,7 @@ int main(int argc, char** argv) {
         if (listele->parsed()) return fiilFirmaListele(firmaFiili, std::cout, std::cerr);
         if (ekle->parsed()) return fiilFirmaEkle(firmaFiili, ad, vkn, std::cout, std::cerr);
         if (iceAktar->parsed())
-            return fiilFirmaIceAktar(firmaFiili, id, dosyalar, std::cout, std::cerr);
+            return fiilFirmaIceAktar(firmaFiili, id, dosyalar, donemAyari, std::cout, std::cerr);
         if (kaydet->parsed()) return fiilFirmaKaydet(firmaFiili, id, dosya, std::cout, std::cerr);
         return fiilFirmaAc(firmaFiili, dosya, onay, std::cout, std::cerr);
     }

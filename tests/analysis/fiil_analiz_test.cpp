@@ -23,10 +23,12 @@ struct Cikti {
 };
 
 Cikti calistir(const std::vector<std::string>& dosyalar, bool jsonCikti,
-               const std::string& dil = "tr") {
+               const std::string& dil = "tr", DonemAyari ayar = {},
+               bool tersBakiyeSinifla = false) {
     std::ostringstream out;
     std::ostringstream err;
-    const int kod = fiilAnaliz(dosyalar, jsonCikti, dil, out, err);
+    const int kod =
+        fiilAnaliz(dosyalar, {jsonCikti, dil, std::move(ayar), tersBakiyeSinifla}, out, err);
     return {kod, out.str(), err.str()};
 }
 
@@ -147,13 +149,63 @@ TEST(FiilAnaliz, KimliksizDonemler) {
     test::GeciciKlasor klasor;
     yaz(klasor / "iki.json",
         R"([{"ad": "A", "bitis": "2026-01-31"}, {"ad": "B", "bitis": "2026-02-28", "kaynak": "k"}])");
-    const Sonuc<std::vector<Donem>> donemler = analizDonemleriOku({(klasor / "iki.json").string()});
+    std::ostringstream err;
+    const Sonuc<std::vector<Donem>> donemler =
+        analizDonemleriOku({(klasor / "iki.json").string()}, {}, err);
     ASSERT_TRUE(donemler) << donemler.hata().metin();
     ASSERT_EQ(donemler->size(), 2u);
     EXPECT_EQ((*donemler)[0].id, "donem-1");
     EXPECT_EQ((*donemler)[1].id, "donem-2");
     EXPECT_EQ((*donemler)[0].kaynak, "iki.json");
     EXPECT_EQ((*donemler)[1].kaynak, "k");
+}
+
+// Trial-balance files go straight in, next to period documents, named as
+// the import screen names them; --donem and --ay name a single file's
+// period; a file that cannot be read stops the verb.
+TEST(FiilAnaliz, TrialBalanceFilesAndTheirPeriods) {
+    test::GeciciKlasor klasor;
+    yaz(klasor / "mizan_2025_06.csv",
+        "Hesap Kodu;Hesap Adı;Borç;Alacak\n100;Kasa;1.500,00;500,00\n102;Banka;0;250,00\n"
+        "320;Satıcılar;100,00;850,00\n600;Satışlar;0;400,00\n770;Giderler;400,00;0\n"
+        "999;Bozuk;on;0\n");
+    const std::string csv = (klasor / "mizan_2025_06.csv").string();
+    const Cikti c = calistir({csv, kFikstur + "2025_12.json"}, true);
+    ASSERT_EQ(c.kod, 0) << c.err;
+    EXPECT_NE(c.err.find("mizan_2025_06.csv: Satır 7: "), std::string::npos)
+        << "a left-out row is said: " << c.err;
+    const json j = json::parse(c.out);
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(j[0].at("donem").at("ad"), "2025/06");
+    EXPECT_EQ(j[0].at("donem").at("bitis"), "2025-06-30");
+    EXPECT_EQ(j[0].at("donem").at("kaynak"), "mizan_2025_06.csv");
+    EXPECT_EQ(j[0].at("bilanco").at("fark"), 0.0);
+
+    const Cikti adli = calistir({csv}, true, "tr", {"2025/09", 9});
+    ASSERT_EQ(adli.kod, 0) << adli.err;
+    const json d = json::parse(adli.out)[0].at("donem");
+    EXPECT_EQ(d.at("ad"), "2025/09");
+    EXPECT_EQ(d.at("bitis"), "2025-09-30");
+    EXPECT_EQ(d.at("ay"), 9);
+
+    const Cikti ikiDosya = calistir({csv, csv}, true, "tr", {"X", {}});
+    EXPECT_EQ(ikiDosya.kod, 2);
+    EXPECT_NE(ikiDosya.err.find("--donem and --ay go with a single file"), std::string::npos);
+
+    yaz(klasor / "bos.csv", "a;b\nc;d\n");
+    const Cikti bos = calistir({csv, (klasor / "bos.csv").string()}, true);
+    EXPECT_EQ(bos.kod, 2);
+    EXPECT_EQ(bos.out, "");
+    EXPECT_NE(bos.err.find("Hiç satır okunamadı / No rows could be read: bos.csv"),
+              std::string::npos)
+        << bos.err;
+
+    // The bank in credit goes under financial debt when asked.
+    const Cikti sinifli = calistir({csv}, false, "en", {}, true);
+    ASSERT_EQ(sinifli.kod, 0) << sinifli.err;
+    EXPECT_NE(sinifli.out.find("Accounts on the wrong side are shown on the other side: 102"),
+              std::string::npos)
+        << sinifli.out;
 }
 
 } // namespace

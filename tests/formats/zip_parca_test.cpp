@@ -95,7 +95,7 @@ TEST(ZipParca, DeflatedAndStoredPartsComeBackExactly) {
 // way it lies; a size over the limit or beyond what the packed bytes can
 // hold is refused before anything is unpacked.
 TEST(ZipParca, LyingHeadersAreRefused) {
-    const std::string icerik = oruntu(1u << 20);
+    const std::string icerik = oruntu(1u << 19);
     const std::string iyi = tekParcaliZip(icerik);
     const auto boyut = static_cast<std::uint32_t>(icerik.size());
     // Just past the most the packed bytes could unpack to, yet under the limit.

@@ -95,15 +95,20 @@ TEST(FiilCoz, BozukGirdiler) {
         {kFikstur + "bozuk.json", "Dosya JSON olarak okunamadı / File is not valid JSON: "},
         {(klasor / "bos.json").string(), "Dosya JSON olarak okunamadı / File is not valid JSON: "},
         {(klasor / "utf8.json").string(), "Dosya JSON olarak okunamadı / File is not valid JSON: "},
+        // What is wrong inside a document names the file, then the place.
         {kFikstur + "yanlis_tur.json",
-         "Belgedeki bir değerin türü yanlış / A value in the document has the wrong type: "
-         "$.satirlar[0].bakiye: beklenen/expected number, gelen/found string"},
+         "Belgedeki bir değerin türü yanlış / A value in the document has the wrong type: " +
+             kFikstur +
+             "yanlis_tur.json: $.satirlar[0].bakiye: beklenen/expected number, "
+             "gelen/found string"},
         {(klasor / "dizi.json").string(),
-         "Belgedeki bir değerin türü yanlış / A value in the document has the wrong type: "
-         "$: beklenen/expected object, gelen/found array"},
+         "Belgedeki bir değerin türü yanlış / A value in the document has the wrong type: " +
+             (klasor / "dizi.json").string() +
+             ": $[0]: beklenen/expected object, gelen/found number"},
         {(klasor / "derin.json").string(), "Belge çok derin / Document is nested too deeply: "},
         {(klasor / "cok_satir.json").string(),
-         "Dönemde çok fazla satır var / The period has too many rows: 500001 > 500000"},
+         "Dönemde çok fazla satır var / The period has too many rows: " +
+             (klasor / "cok_satir.json").string() + ": 500001 > 500000"},
         {(klasor / "cok_deger.json").string(), "Belge çok büyük / Document is too large: "},
         {(klasor / "buyuk.json").string(), "Dosya çok büyük / File is too large: "},
     };

@@ -109,8 +109,10 @@ TEST(FiilMizanOku, JsonIsWhatTheTreeWouldPrint) {
         EXPECT_EQ(out.str(),
                   belge.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")
             << dosya;
-        auto donem = mizanDosyasindanDonem(dosya);
-        ASSERT_TRUE(donem) << donem.hata().metin();
+        auto okunan = dosyaDonemleriOku(dosya);
+        ASSERT_TRUE(okunan) << okunan.hata().metin();
+        ASSERT_EQ(okunan->donemler.size(), 1u);
+        auto* donem = &okunan->donemler.front();
         // Each reading draws a fresh id and time stamp.
         donem->id = belge["donem"]["id"].get<std::string>();
         donem->eklenme = belge["donem"]["eklenme"].get<std::string>();
