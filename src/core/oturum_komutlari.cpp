@@ -229,11 +229,12 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                                                  u->get<bool>()));
                 }});
     tablo.ekle(
-        {"gelir_ekrani", {{"alislar", A::sayi, true}}, false, [&o, ekran](const KomutIstegi& i) {
-             std::optional<double> alislar;
+        {"gelir_ekrani", {{"alislar", A::metin, true}}, false, [&o, ekran](const KomutIstegi& i) {
+             // The box as typed: the engine reads amounts, in the user's language.
+             std::optional<std::string> alislar;
              if (const auto u = i.argumanlar.find("alislar");
-                 u != i.argumanlar.end() && u->is_number())
-                 alislar = u->get<double>();
+                 u != i.argumanlar.end() && u->is_string())
+                 alislar = u->get<std::string>();
              return ekran(o.gelirEkrani(alislar));
          }});
     tablo.ekle({"karsilastirma_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {

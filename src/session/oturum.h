@@ -170,7 +170,9 @@ public:
     // Screen data of the statements for the active (and comparison) period,
     // figures formatted in the interface language.
     [[nodiscard]] Sonuc<nlohmann::json> bilancoEkrani(bool tersBakiyeSinifla = false);
-    [[nodiscard]] Sonuc<nlohmann::json> gelirEkrani(std::optional<double> alislar);
+    // `alislar` is the purchases box as typed, read in the interface's
+    // language; an unreadable text is shown under the box, not used.
+    [[nodiscard]] Sonuc<nlohmann::json> gelirEkrani(std::optional<std::string> alislar);
     [[nodiscard]] Sonuc<nlohmann::json> karsilastirmaEkrani();
     [[nodiscard]] Sonuc<nlohmann::json> altHesapListesi(const std::string& kod);
     [[nodiscard]] Durum amortismanHesaplariDegistir(std::vector<std::string> kodlar);
@@ -184,15 +186,15 @@ public:
     [[nodiscard]] Sonuc<nlohmann::json> mizanSayfaSec(const std::string& sayfa);
     // Puts a field on a column (none: takes it off); the column's previous
     // field lets it go.
-    [[nodiscard]] Sonuc<nlohmann::json> mizanEslemeDegistir(const std::string& alan,
-                                                            const std::optional<std::size_t>& sutun);
+    [[nodiscard]] Sonuc<nlohmann::json>
+    mizanEslemeDegistir(const std::string& alan, const std::optional<std::size_t>& sutun);
     // "program": the recognised layout's mapping; "genel": the engine's.
     [[nodiscard]] Sonuc<nlohmann::json> mizanEslemeUygula(const std::string& kaynak);
     // The paste grid as the screen holds it, with text just pasted into it
     // when there is some: answers the rows it gives (and the grid after the
     // paste); they are added like a file's.
-    [[nodiscard]] Sonuc<nlohmann::json> mizanIzgara(MizanIzgarasi izgara,
-                                                    const std::optional<IzgaraYapistirmasi>& yapistir);
+    [[nodiscard]] Sonuc<nlohmann::json>
+    mizanIzgara(MizanIzgarasi izgara, const std::optional<IzgaraYapistirmasi>& yapistir);
     // Adds the file's or the pasted rows as a period, asking before a real
     // period of the same name is replaced; with `hatirla` the file's mapping
     // is saved under its header signature.

@@ -3,9 +3,11 @@
 #include "analysis/bilanco_gorunumu.h"
 #include "analysis/gelir_gorunumu.h"
 #include "analysis/karsilastirma_gorunumu.h"
+#include "import/tutar_okuma.h"
 #include "session/oturum.h"
 #include "workspace/donem_kurallari.h"
 #include "workspace/kod.h"
+#include "workspace/unicode.h"
 
 #include <algorithm>
 
@@ -37,12 +39,24 @@ Sonuc<json> Oturum::bilancoEkrani(bool tersBakiyeSinifla) {
     return bilancoGorunumu(*s.aktif, s.karsi, dilOku(ayarlar_.dil), {tersBakiyeSinifla});
 }
 
-Sonuc<json> Oturum::gelirEkrani(std::optional<double> alislar) {
+Sonuc<json> Oturum::gelirEkrani(std::optional<std::string> alislarMetni) {
     const std::scoped_lock kilit(kilit_);
     const SeciliAnalizler s = seciliAnalizler();
     if (s.aktif == nullptr) return donemYok;
-    return gelirGorunumu(s.hepsi, *s.aktif, s.karsi, {aktifVeri_.amortismanHesaplari, alislar},
-                         dilOku(ayarlar_.dil));
+    const Dil dil = dilOku(ayarlar_.dil);
+    std::optional<double> alislar;
+    bool okunamadi = false;
+    if (alislarMetni && !kirp(*alislarMetni).empty()) {
+        alislar = sayiMetniOku(*alislarMetni, dil == Dil::en ? "en" : "tr");
+        okunamadi = !alislar;
+    }
+    json ekran =
+        gelirGorunumu(s.hepsi, *s.aktif, s.karsi, {aktifVeri_.amortismanHesaplari, alislar}, dil);
+    if (okunamadi && ekran.contains("smm"))
+        ekran["smm"]["alislarGirdisi"]["hata"] =
+            dil == Dil::en ? "Not an amount; purchases are derived instead."
+                           : "Tutar olarak okunamadı; alışlar türetildi.";
+    return ekran;
 }
 
 Sonuc<json> Oturum::karsilastirmaEkrani() {

@@ -140,9 +140,11 @@ TEST_F(OturumTesti, GridSaveKeepsUntouchedImportedRows) {
 
     std::vector<IzgaraSatiri> izgara = {
         {0, false, "100", "Kasa", 500.0, 100.0, 123.45},
-        {1, true, " 500 ", " Sermaye ", std::string("1.000,50"), std::monostate{}, std::string("x")},
+        {1, true, " 500 ", " Sermaye ", std::string("1.000,50"), std::monostate{},
+         std::string("x")},
         {std::nullopt, true, "", "boş kod atlanır", 1.0, 0.0, 1.0},
-        {std::nullopt, true, "102", "Banka", std::monostate{}, std::monostate{}, std::string("(50,25)")},
+        {std::nullopt, true, "102", "Banka", std::monostate{}, std::monostate{},
+         std::string("(50,25)")},
     };
     ASSERT_TRUE(o->donemSatirlariKaydet(donemId, izgara));
     const auto satirlar = o->firmaVerisi(id)->donemler[0].satirlar;
@@ -164,7 +166,8 @@ TEST_F(OturumTesti, GridSaveKeepsUntouchedImportedRows) {
 TEST_F(OturumTesti, SelectionAndRenamingMarkTheCompanyUnsaved) {
     auto o = oturumAc();
     const std::string id = *o->aktifFirmaId();
-    ASSERT_TRUE(o->donemleriEkle(id, {donem("2025/12", "2025-12-31", 1), donem("2026/06", "2026-06-30", 2)}));
+    ASSERT_TRUE(o->donemleriEkle(
+        id, {donem("2025/12", "2025-12-31", 1), donem("2026/06", "2026-06-30", 2)}));
     ASSERT_TRUE(o->firmaKaydet({id, (klasor / "f.dengemat").string()}));
     const auto kayitli = [&] { return !kaydedilmemisDegisiklikVar(o->firmalar()[0]); };
     ASSERT_TRUE(kayitli());
@@ -183,6 +186,39 @@ TEST_F(OturumTesti, SelectionAndRenamingMarkTheCompanyUnsaved) {
     }
     EXPECT_EQ(o->ayarlar().karsi, donemler[1].id);
     EXPECT_FALSE(o->karsiDonemSec(std::string("yok")));
+}
+
+// The purchases box is read by the engine in the user's language: in
+// English "1,234.56" is 1234.56, not 1.23456; an unreadable text is said.
+TEST_F(OturumTesti, PurchasesAreReadInTheUsersLanguage) {
+    auto o = oturumAc();
+    const std::string id = *o->aktifFirmaId();
+    Donem d = donem("2026/06", "2026-06-30", 500);
+    d.satirlar.push_back({"153", "Ticari Mallar", 300.0, 0.0, 300.0});
+    d.satirlar.push_back({"621", "SMM", 1000.0, 0.0, 1000.0});
+    ASSERT_TRUE(o->donemleriEkle(id, {d}));
+    const struct {
+        const char* dil;
+        const char* metin;
+        std::optional<double> alislar; // none: derived, with the note
+    } durumlar[] = {{"en", "1,234.56", 1234.56},
+                    {"tr", "1.234,56", 1234.56},
+                    {"tr", "1,5", 1.5},
+                    {"en", "abc", std::nullopt}};
+    for (const auto& c : durumlar) {
+        ASSERT_TRUE(o->ayarDegistir(std::string(c.dil), std::nullopt));
+        const auto ekran = o->gelirEkrani(std::string(c.metin));
+        ASSERT_TRUE(ekran) << ekran.hata().metin();
+        const auto& girdi = (*ekran)["smm"]["alislarGirdisi"];
+        EXPECT_EQ(girdi.contains("hata"), !c.alislar) << c.metin;
+        std::optional<double> gosterilen;
+        for (const auto& satir : (*ekran)["smm"]["satirlar"])
+            if (satir["id"] == "alislar" && satir["tutar"].is_number())
+                gosterilen = satir["tutar"].get<double>();
+        if (c.alislar) {
+            EXPECT_EQ(gosterilen, c.alislar) << c.metin;
+        }
+    }
 }
 
 } // namespace

@@ -182,8 +182,15 @@ function SmmSekmesi(props: { smm: J; alislar: string; setAlislar: (s: string) =>
           value={props.alislar}
           placeholder={smm.alislarGirdisi?.yerTutucu}
           onChange={(e) => props.setAlislar((e.target as HTMLInputElement).value)}
+          aria-invalid={smm.alislarGirdisi?.hata ? true : undefined}
+          data-testid="alislar-girdisi"
         />
       </label>
+      {smm.alislarGirdisi?.hata && (
+        <p class="uyari" role="alert">
+          {smm.alislarGirdisi.hata}
+        </p>
+      )}
       <table class="tablo tablo-mali">
         <tbody>
           {[...smm.satirlar, ...(smm.faaliyetGiderleri ?? [])].map((s: J, i: number) => (
@@ -281,9 +288,9 @@ function FavokKarti(props: { favok: J }) {
 export function Gelir(props: { d: KabukDurumu }) {
   const [sekme, setSekme] = useState("gelir");
   const [alislar, setAlislar] = useState("");
-  const alislarSayisi = alislar.trim() === "" ? undefined : Number(alislar.replace(/\./g, "").replace(",", "."));
+  // Sent as typed: the engine reads the amount in the user's language.
   const { veri, hata } = useEkranVerisi("gelir_ekrani", props.d, {
-    alislar: alislarSayisi !== undefined && Number.isFinite(alislarSayisi) ? alislarSayisi : undefined,
+    alislar: alislar.trim() === "" ? undefined : alislar,
   });
   if (!veri) return <Durum hata={hata} />;
   const karsiVar = !!veri.karsi;
