@@ -1,5 +1,7 @@
 #include "app/oturum_ac.h"
 
+#include <random>
+
 #include "core/veri_klasoru.h"
 #include "store/kullanici_anahtari.h"
 
@@ -20,8 +22,12 @@ Sonuc<std::unique_ptr<Oturum>> uygulamaOturumuAc(const std::optional<std::string
     baglam.belgelerKlasoru = belgelerKlasoru();
     baglam.saat = [] { return std::chrono::system_clock::now(); };
     baglam.rastgele = [](std::span<std::uint8_t> hedef) {
-        // Ids only need to be unique; a failing generator is a broken system.
-        if (RAND_bytes(hedef.data(), static_cast<int>(hedef.size())) != 1) std::abort();
+        // Ids only need to be unique: should OpenSSL's generator fail, the
+        // system's still makes them so, and the program goes on.
+        if (RAND_bytes(hedef.data(), static_cast<int>(hedef.size())) == 1) return;
+        std::random_device sistem;
+        for (std::uint8_t& bayt : hedef)
+            bayt = static_cast<std::uint8_t>(sistem() & 0xFF);
     };
     return Oturum::ac(std::move(baglam), std::move(*anahtar));
 }

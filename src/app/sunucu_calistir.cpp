@@ -45,8 +45,14 @@ int sunucuCalistir(const SunucuSecenekleri& secenekler, SunucuKipi kip) {
     }
     HttpAyarlari ayarlar;
     ayarlar.port = secenekler.port;
-    auto sunucu =
-        HttpSunucu::baslat(ayarlar, komutlar, gomuluVarliklar(), olaylar, yeniOturumAnahtari());
+    auto oturumAnahtari = yeniOturumAnahtari();
+    if (!oturumAnahtari) {
+        std::cerr << "Dengemat başlatılamadı / failed to start: " << oturumAnahtari.hata().metin()
+                  << "\n";
+        return 1;
+    }
+    auto sunucu = HttpSunucu::baslat(ayarlar, komutlar, gomuluVarliklar(), olaylar,
+                                     std::move(*oturumAnahtari));
     if (!sunucu) {
         std::cerr << "Dengemat başlatılamadı / failed to start: " << sunucu.hata().metin() << "\n";
         return 1;

@@ -1,5 +1,6 @@
 #include "base/dosya.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -64,6 +65,52 @@ Sonuc<std::string> dosyaOku(const std::filesystem::path& yol) {
         if (okunan == 0) break;
         icerik.append(parca, static_cast<size_t>(okunan));
     }
+    return icerik;
+}
+
+Sonuc<std::string> normalDosyaOku(const std::filesystem::path& yol, std::size_t azami) {
+    // Every detail is "<path>: <what the system would say>".
+    const auto hata = [&](const char* tr, const char* en, const std::string& neden) {
+        return Hata{tr, en, yol.string() + ": " + neden};
+    };
+    const auto okunamadi = [&](const std::string& neden) {
+        return hata("Dosya okunamadı", "Could not read the file", neden);
+    };
+    const auto cokBuyuk = [&](const std::string& boyut) {
+        return hata("Dosya çok büyük", "The file is too large",
+                    sistemMesaji(EFBIG) + " (" + boyut + " > " + std::to_string(azami) + ")");
+    };
+    // Non-blocking, so opening a FIFO returns at once; the type is judged on
+    // the descriptor, so a swapped path cannot slip anything else in.
+    Tanitici dosya(::open(yol.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (dosya.fd() < 0) {
+        if (errno == ENOENT)
+            return hata("Dosya bulunamadı", "File not found", sistemMesaji(ENOENT));
+        return okunamadi(sistemMesaji(errno));
+    }
+    struct stat bilgi {};
+    if (::fstat(dosya.fd(), &bilgi) != 0) return okunamadi(sistemMesaji(errno));
+    if (!S_ISREG(bilgi.st_mode)) return okunamadi("normal bir dosya değil / not a regular file");
+    const auto boyut = static_cast<std::uintmax_t>(bilgi.st_size);
+    if (boyut > azami) return cokBuyuk(std::to_string(boyut));
+    // One allocation of the size seen, one byte more so the end shows
+    // without regrowing; a file that grew is still read within the limit.
+    std::string icerik(static_cast<std::size_t>(boyut) + 1, '\0');
+    std::size_t dolu = 0;
+    for (;;) {
+        if (dolu == icerik.size()) {
+            if (dolu > azami) return cokBuyuk(std::to_string(dolu) + "+");
+            icerik.resize(std::min(icerik.size() * 2, azami + 1));
+        }
+        const ssize_t okunan = ::read(dosya.fd(), icerik.data() + dolu, icerik.size() - dolu);
+        if (okunan < 0) {
+            if (errno == EINTR) continue;
+            return okunamadi(sistemMesaji(errno));
+        }
+        if (okunan == 0) break;
+        dolu += static_cast<std::size_t>(okunan);
+    }
+    icerik.resize(dolu);
     return icerik;
 }
 

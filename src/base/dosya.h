@@ -17,6 +17,14 @@ namespace dengemat {
 // ("No such file or directory"); callers prefix the path as they need.
 Sonuc<std::string> dosyaOku(const std::filesystem::path& yol);
 
+// Reads a regular file of at most `azami` bytes. Anything else (a folder, a
+// device such as /dev/zero, a FIFO, which would block) is refused without
+// reading, as is a file over the limit, even one that grows while read.
+// The error's detail is always "<path>: <the system's message>", under "Dosya
+// bulunamadı / File not found", "Dosya okunamadı / Could not read the file"
+// or "Dosya çok büyük / The file is too large".
+Sonuc<std::string> normalDosyaOku(const std::filesystem::path& yol, std::size_t azami);
+
 // Writes `icerik` to a temporary file in the target's folder, flushes it to
 // disk, then renames it over the target. The target is either the old file
 // or the complete new one, never a mix. Missing parent folders are not

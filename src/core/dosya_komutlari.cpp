@@ -2,6 +2,7 @@
 
 #include "base/dosya.h"
 #include "core/yuzde_kodlama.h"
+#include "formats/sinirlar.h"
 
 #include <filesystem>
 #include <system_error>
@@ -29,8 +30,10 @@ bool basliktaGorunurAscii(std::string_view deger) {
 
 Sonuc<KomutCevabi> dosyaOkuKomutu(const KomutIstegi& istek) {
     const std::string yol = istek.argumanlar.at("yol").get<std::string>();
-    auto icerik = dosyaOku(fs::path(yol));
-    if (!icerik) return yolHatasi(yol, icerik.hata().metin());
+    // Regular files only, no larger than the readers take: /dev/zero would
+    // fill memory and a FIFO would hold the command thread for good.
+    auto icerik = normalDosyaOku(fs::path(yol), sinir::kDosyaBaytlari);
+    if (!icerik) return Hata::sistem(icerik.hata().detay); // "<path>: <message>"
     return KomutCevabi{HamBaytlar{std::move(*icerik)}};
 }
 

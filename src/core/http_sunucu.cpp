@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,15 @@ std::string_view sorgusuz(std::string_view hedef) {
     return son == std::string_view::npos ? hedef : hedef.substr(0, son);
 }
 
+// A header value echoed in a message: printable ASCII only, at most 200
+// characters, so a caller's bytes never reach a terminal or a log raw.
+std::string gorunurMetin(std::string_view ham) {
+    std::string metin;
+    for (const char c : ham.substr(0, 200))
+        metin.push_back(c >= 0x20 && c < 0x7F ? c : '?');
+    return metin;
+}
+
 bool esitAnahtar(std::string_view a, std::string_view b) {
     return a.size() == b.size() && !a.empty() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -47,6 +57,7 @@ struct HttpSunucu::Ic {
 
     net::io_context ioc;
     tcp::acceptor kabulcu{ioc};
+    net::steady_timer bekleme{ioc};  // between failed accepts
     net::thread_pool komutHavuzu{1}; // commands run one at a time, in order
     std::vector<std::thread> agIsleri;
     std::uint16_t port = 0;
@@ -80,20 +91,49 @@ public:
 private:
     using Yanit = http::response<http::string_body>;
 
+    // The headers come first and are judged before a byte of the body is
+    // read: a caller from elsewhere, or without the key, costs nothing.
     void oku() {
         ayristirici_.emplace();
-        ayristirici_->body_limit(sunucu_.ayarlar.azamiGovde);
         ayristirici_->header_limit(32 * 1024);
+        // The limit is the command's, set once the headers say which; the
+        // parser would otherwise judge a declared length before we can answer.
+        ayristirici_->body_limit(std::numeric_limits<std::uint64_t>::max());
         akis_.expires_after(sunucu_.ayarlar.okumaSuresi);
+        http::async_read_header(
+            akis_, tampon_, *ayristirici_,
+            beast::bind_front_handler(&Baglanti::basliklarOkundu, shared_from_this()));
+    }
+
+    void basliklarOkundu(beast::error_code hata, size_t) {
+        if (hata) {
+            kapat();
+            return;
+        }
+        const auto& istek = ayristirici_->get();
+        if (auto ret = reddet(istek)) {
+            // The body stays unread, so the connection cannot go on.
+            metinYanit(ret->durum, istek.version(), ret->metin, false);
+            return;
+        }
+        const std::string_view hedef = sorgusuz(istek.target());
+        const bool komut = hedef.substr(0, komutOneki.size()) == komutOneki;
+        const std::uint64_t sinir =
+            komut ? sunucu_.komutlar.azamiGovde(hedef.substr(komutOneki.size()),
+                                                sunucu_.ayarlar.azamiGovde)
+                  : kKucukGovde;
+        if (const auto uzunluk = ayristirici_->content_length(); uzunluk && *uzunluk > sinir) {
+            buyukGovdeYaniti();
+            return;
+        }
+        ayristirici_->body_limit(sinir);
         http::async_read(akis_, tampon_, *ayristirici_,
                          beast::bind_front_handler(&Baglanti::okundu, shared_from_this()));
     }
 
     void okundu(beast::error_code hata, size_t) {
         if (hata == http::error::body_limit) {
-            metinYanit(http::status::payload_too_large, 11,
-                       Hata{"istek gövdesi çok büyük", "request body too large", ""}.metin(),
-                       false);
+            buyukGovdeYaniti();
             return;
         }
         if (hata) {
@@ -103,37 +143,53 @@ private:
         isle(ayristirici_->release());
     }
 
-    void isle(http::request<http::string_body> istek) {
-        const unsigned surum = istek.version();
-        const bool devam = istek.keep_alive();
+    void buyukGovdeYaniti() {
+        metinYanit(http::status::payload_too_large, 11,
+                   Hata{"istek gövdesi çok büyük", "request body too large", ""}.metin(), false);
+    }
+
+    struct Ret {
+        http::status durum;
+        std::string metin;
+    };
+
+    // Host (exactly one, ours), Origin (ours when sent) and, for commands and
+    // events, the session key.
+    std::optional<Ret> reddet(const http::request<http::string_body>& istek) const {
+        if (istek.count(http::field::host) != 1)
+            return Ret{http::status::bad_request,
+                       Hata{"tek bir Host başlığı gerekli", "exactly one Host header required", ""}
+                           .metin()};
         const std::string host(istek[http::field::host]);
         if (std::find(sunucu_.izinliHostlar.begin(), sunucu_.izinliHostlar.end(), host) ==
-            sunucu_.izinliHostlar.end()) {
-            metinYanit(http::status::forbidden, surum,
-                       Hata{"yabancı sunucu adı", "foreign host", host}.metin(), false);
-            return;
-        }
+            sunucu_.izinliHostlar.end())
+            return Ret{http::status::forbidden,
+                       Hata{"yabancı sunucu adı", "foreign host", gorunurMetin(host)}.metin()};
+        if (istek.count(http::field::origin) > 1)
+            return Ret{http::status::forbidden,
+                       Hata{"yabancı köken", "foreign origin", ""}.metin()};
         if (istek.find(http::field::origin) != istek.end()) {
             const std::string koken(istek[http::field::origin]);
             if (std::find(sunucu_.izinliKokenler.begin(), sunucu_.izinliKokenler.end(), koken) ==
-                sunucu_.izinliKokenler.end()) {
-                metinYanit(http::status::forbidden, surum,
-                           Hata{"yabancı köken", "foreign origin", koken}.metin(), false);
-                return;
-            }
+                sunucu_.izinliKokenler.end())
+                return Ret{http::status::forbidden,
+                           Hata{"yabancı köken", "foreign origin", gorunurMetin(koken)}.metin()};
         }
+        const std::string_view hedef = sorgusuz(istek.target());
+        const bool komut = hedef.substr(0, komutOneki.size()) == komutOneki;
+        if ((komut || hedef == olayYolu) && !esitAnahtar(istek[oturumBasligi], sunucu_.anahtar))
+            return Ret{http::status::unauthorized,
+                       Hata{"oturum anahtarı yok ya da yanlış", "missing or wrong session key", ""}
+                           .metin()};
+        return std::nullopt;
+    }
 
+    void isle(http::request<http::string_body> istek) {
+        const unsigned surum = istek.version();
+        const bool devam = istek.keep_alive();
         const std::string_view hedef = sorgusuz(istek.target());
         const bool komut = hedef.substr(0, komutOneki.size()) == komutOneki;
         if (komut || hedef == olayYolu) {
-            if (!esitAnahtar(istek[oturumBasligi], sunucu_.anahtar)) {
-                metinYanit(
-                    http::status::unauthorized, surum,
-                    Hata{"oturum anahtarı yok ya da yanlış", "missing or wrong session key", ""}
-                        .metin(),
-                    devam);
-                return;
-            }
             if (komut && istek.method() == http::verb::post) {
                 komutCalistir(std::string(hedef.substr(komutOneki.size())), std::move(istek));
                 return;
@@ -147,7 +203,8 @@ private:
             return;
         }
 
-        if (istek.method() != http::verb::get) {
+        const bool bas = istek.method() == http::verb::head;
+        if (istek.method() != http::verb::get && !bas) {
             metinYanit(http::status::method_not_allowed, surum,
                        Hata{"yöntem desteklenmiyor", "method not allowed", ""}.metin(), devam);
             return;
@@ -155,7 +212,7 @@ private:
         const Varlik* varlik = varlikBul(sunucu_.varliklar, hedef);
         if (varlik == nullptr) {
             metinYanit(http::status::not_found, surum,
-                       Hata{"bulunamadı", "not found", std::string(hedef)}.metin(), devam);
+                       Hata{"bulunamadı", "not found", gorunurMetin(hedef)}.metin(), devam);
             return;
         }
         Yanit yanit{http::status::ok, surum};
@@ -163,6 +220,12 @@ private:
         // Hashed asset names may be cached; the page itself never is.
         yanit.set(http::field::cache_control,
                   varlik->yol == "/index.html" ? "no-store" : "max-age=31536000, immutable");
+        if (bas) {
+            // What GET would say, without the body.
+            yanit.content_length(varlik->icerik.size());
+            gonder(std::move(yanit), devam, false);
+            return;
+        }
         yanit.body().assign(varlik->icerik);
         gonder(std::move(yanit), devam);
     }
@@ -198,19 +261,23 @@ private:
         gonder(std::move(yanit), devam);
     }
 
-    void gonder(Yanit yanit, bool devam) {
+    void gonder(Yanit yanit, bool devam, bool uzunlukGovdeden = true) {
         yanit.set(http::field::server, kimlik::urunAdi);
         yanit.set("Content-Security-Policy", kimlik::icerikGuvenligi);
         yanit.set("X-Content-Type-Options", "nosniff");
         yanit.set("Referrer-Policy", "no-referrer");
         yanit.keep_alive(devam);
-        yanit.prepare_payload();
+        if (uzunlukGovdeden) yanit.prepare_payload();
         auto tutulan = std::make_shared<Yanit>(std::move(yanit));
         akis_.expires_after(sunucu_.ayarlar.yazmaSuresi);
         http::async_write(akis_, *tutulan,
                           [self = shared_from_this(), tutulan](beast::error_code hata, size_t) {
-                              if (hata || !tutulan->keep_alive()) {
+                              if (hata) {
                                   self->kapat();
+                                  return;
+                              }
+                              if (!tutulan->keep_alive()) {
+                                  self->nazikceKapat();
                                   return;
                               }
                               self->oku();
@@ -290,6 +357,33 @@ private:
                          });
     }
 
+    // Closing a socket with unread bytes resets it, and the caller may lose
+    // the answer; so the sending side closes first and what the caller still
+    // sends is read and dropped, for a little while and up to a bound.
+    void nazikceKapat() {
+        beast::error_code yoksay;
+        akis_.socket().shutdown(tcp::socket::shutdown_send, yoksay);
+        akis_.expires_after(std::chrono::seconds(2));
+        bosalt(0);
+    }
+
+    void bosalt(std::size_t okunan) {
+        if (okunan > kBosaltmaSiniri) {
+            kapat();
+            return;
+        }
+        akis_.async_read_some(net::buffer(copKutusu_), [self = shared_from_this(), okunan](
+                                                           beast::error_code hata, size_t adet) {
+            if (hata) {
+                self->kapat();
+                return;
+            }
+            self->bosalt(okunan + adet);
+        });
+    }
+
+    static constexpr std::size_t kBosaltmaSiniri = 4u << 20;
+
     void kapat() {
         if (kapandi_) return;
         kapandi_ = true;
@@ -309,7 +403,7 @@ private:
     std::optional<http::request_parser<http::string_body>> ayristirici_;
     net::steady_timer canliTut_;
     std::deque<std::string> kuyruk_;
-    std::array<char, 64> copKutusu_{};
+    std::array<char, 4096> copKutusu_{};
     bool yaziyor_ = false;
     bool kapandi_ = false;
     std::uint64_t abonelik_ = 0;
@@ -320,8 +414,17 @@ private:
 void HttpSunucu::Ic::kabulEt() {
     kabulcu.async_accept(net::make_strand(ioc), [this](beast::error_code hata, tcp::socket soket) {
         if (hata == net::error::operation_aborted || !kabulcu.is_open()) return;
-        if (!hata) std::make_shared<Baglanti>(std::move(soket), *this)->basla();
-        kabulEt();
+        if (!hata) {
+            std::make_shared<Baglanti>(std::move(soket), *this)->basla();
+            kabulEt();
+            return;
+        }
+        // Out of descriptors (or memory) the next accept fails at once too:
+        // wait a moment instead of spinning, and go on when some are free.
+        bekleme.expires_after(std::chrono::milliseconds(100));
+        bekleme.async_wait([this](beast::error_code zamanlayiciHatasi) {
+            if (!zamanlayiciHatasi && kabulcu.is_open()) kabulEt();
+        });
     });
 }
 
@@ -370,6 +473,7 @@ void HttpSunucu::durdur() {
         net::post(ic_->ioc, [this] {
             beast::error_code yoksay;
             ic_->kabulcu.close(yoksay);
+            ic_->bekleme.cancel();
         });
         ic_->komutHavuzu.join();
         ic_->ioc.stop();
@@ -378,9 +482,10 @@ void HttpSunucu::durdur() {
     });
 }
 
-std::string yeniOturumAnahtari() {
+Sonuc<std::string> yeniOturumAnahtari() {
     std::array<unsigned char, 32> bayt{};
-    if (RAND_bytes(bayt.data(), static_cast<int>(bayt.size())) != 1) std::abort();
+    if (RAND_bytes(bayt.data(), static_cast<int>(bayt.size())) != 1)
+        return Hata{"oturum anahtarı üretilemedi", "could not make a session key", "RAND_bytes"};
     static constexpr char rakamlar[] = "0123456789abcdef";
     std::string sonuc;
     for (const unsigned char b : bayt) {

@@ -62,6 +62,6 @@ private:
 };
 
 // 256 random bits as 64 hex digits.
-std::string yeniOturumAnahtari();
+[[nodiscard]] Sonuc<std::string> yeniOturumAnahtari();
 
 } // namespace dengemat

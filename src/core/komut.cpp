@@ -1,5 +1,7 @@
 #include "core/komut.h"
 
+#include <algorithm>
+
 #include <cassert>
 
 namespace dengemat {
@@ -95,6 +97,19 @@ Sonuc<KomutCevabi> KomutTablosu::argumanlariDenetle(const KomutTanimi& komut,
                         komut.ad + "." + arg.ad + " (" + std::string(turAdi(arg.tur)) + ")"};
     }
     return korunakliCalistir(komut, istek);
+}
+
+void KomutTablosu::buyukGovdeli(std::string_view ad) {
+    const auto komut = komutlar_.find(ad);
+    assert(komut != komutlar_.end() && "unknown command");
+    if (komut != komutlar_.end()) komut->second.buyukGovde = true;
+}
+
+std::size_t KomutTablosu::azamiGovde(std::string_view ad, std::size_t buyuk) const {
+    const auto komut = komutlar_.find(ad);
+    if (komut == komutlar_.end()) return std::min(kKucukGovde, buyuk);
+    return komut->second.hamGovdeAlir || komut->second.buyukGovde ? buyuk
+                                                                  : std::min(kKucukGovde, buyuk);
 }
 
 std::vector<std::string> KomutTablosu::adlar() const {

@@ -53,13 +53,26 @@ struct KomutTanimi {
     KomutGovdesi govde;
     // Changes what the screens show: listeners hear of it after success.
     bool degistirir = false;
+    // Carries a whole document (a company, a period's rows): its body may be
+    // as large as the transport allows. Raw-body commands always may.
+    bool buyukGovde = false;
 };
+
+// The body a JSON command takes unless it carries a whole document: far
+// beyond any settings change or selection, far below what a hostile client
+// could make the server hold.
+inline constexpr std::size_t kKucukGovde = 4u << 20;
 
 class KomutTablosu {
 public:
     void ekle(KomutTanimi tanim);
+    // Marks a registered JSON command as one that carries a whole document.
+    void buyukGovdeli(std::string_view ad);
     [[nodiscard]] Sonuc<KomutCevabi> calistir(std::string_view ad, const KomutIstegi& istek) const;
     [[nodiscard]] std::vector<std::string> adlar() const;
+    // The largest body the named command takes, `buyuk` for document and
+    // raw-body commands, kKucukGovde for the others and for unknown names.
+    [[nodiscard]] std::size_t azamiGovde(std::string_view ad, std::size_t buyuk) const;
 
     // Called with the command's name after every successful changing command.
     void degisinceCagir(std::function<void(const std::string&)> dinleyici) {

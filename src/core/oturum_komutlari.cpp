@@ -456,6 +456,9 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                         +[](const Firma& f) { return firmaSatiri(f); });
                 },
                 true});
+    // A company document, a period's rows, a pasted trial balance.
+    for (const std::string_view ad : {"vt_firma_yaz", "donem_satirlari_kaydet", "mizan_izgara"})
+        tablo.buyukGovdeli(ad);
 }
 
 } // namespace dengemat

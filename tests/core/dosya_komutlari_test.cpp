@@ -5,6 +5,9 @@
 #include "ortak/gecici_klasor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 namespace dengemat {
 namespace {
@@ -83,6 +86,24 @@ TEST_F(DosyaKomutlari, FailuresNameThePathAndKeepTheOldFile) {
     const auto eksik = oku((klasor / "yok.xlsx").string());
     ASSERT_FALSE(eksik);
     EXPECT_EQ(eksik.hata().metin(), (klasor / "yok.xlsx").string() + ": No such file or directory");
+
+    // Only regular files, within the readers' limit: a device would fill
+    // memory, a FIFO would hold the command thread for good.
+    const std::string fifo = (klasor / "boru").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& yol : {std::string("/dev/zero"), fifo, klasor.yol().string()}) {
+        const auto reddedilen = oku(yol);
+        ASSERT_FALSE(reddedilen) << yol;
+        EXPECT_EQ(reddedilen.hata().metin(), yol + ": normal bir dosya değil / not a regular file");
+    }
+    {
+        std::ofstream(klasor / "buyuk.bin").put('x');
+        std::filesystem::resize_file(klasor / "buyuk.bin", (64u << 20) + 1); // sparse
+    }
+    const auto buyuk = oku((klasor / "buyuk.bin").string());
+    ASSERT_FALSE(buyuk);
+    EXPECT_NE(buyuk.hata().metin().find(": File too large ("), std::string::npos)
+        << buyuk.hata().metin();
 
     // A folder in the way of the file: the write fails and names the path.
     std::filesystem::create_directory(klasor / "engel");

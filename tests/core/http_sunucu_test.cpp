@@ -78,7 +78,7 @@ protected:
 
     KomutTablosu komutlar = komutTablosunuKur();
     OlayYayini olaylar;
-    std::string anahtar = yeniOturumAnahtari();
+    std::string anahtar = *yeniOturumAnahtari();
     std::unique_ptr<HttpSunucu> sunucu;
     std::string host;
     test::GeciciKlasor klasor;
@@ -221,6 +221,61 @@ TEST_F(HttpSunucuTesti, ServesAssetsWithTheSecurityPolicy) {
     http::request<http::string_body> yabanci{http::verb::get, "/", 11};
     yabanci.set(http::field::host, "saldirgan.example");
     EXPECT_EQ(gonder(yabanci).durum, 403u) << "DNS rebinding: a foreign name is refused";
+}
+
+// The headers are judged before the body is read: a refused caller gets its
+// answer while the body it announced is still unsent, and a small command
+// takes a small body whatever the server would take for a document.
+TEST_F(HttpSunucuTesti, RefusesOnTheHeadersAloneAndCapsBodiesPerCommand) {
+    const auto hamIstek = [&](const std::string& basliklar) {
+        net::io_context ioc;
+        beast::tcp_stream akis(ioc);
+        akis.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), sunucu->port()));
+        net::write(akis, net::buffer(basliklar));
+        akis.expires_after(std::chrono::seconds(5));
+        beast::flat_buffer tampon;
+        http::response<http::string_body> yanit;
+        beast::error_code hata;
+        http::read(akis, tampon, yanit, hata);
+        return hata ? 0u : yanit.result_int();
+    };
+    // 100 MB announced, none sent: the answer must come from the headers.
+    EXPECT_EQ(hamIstek("POST /komut/dosya_yaz HTTP/1.1\r\nHost: saldirgan.example\r\n"
+                       "Content-Length: 100000000\r\n\r\n"),
+              403u);
+    EXPECT_EQ(hamIstek("POST /komut/dosya_yaz HTTP/1.1\r\nHost: " + host +
+                       "\r\nContent-Length: 100000000\r\n\r\n"),
+              401u);
+    EXPECT_EQ(hamIstek("GET / HTTP/1.1\r\nHost: " + host + "\r\nHost: saldirgan.example\r\n\r\n"),
+              400u)
+        << "two Host headers";
+    EXPECT_EQ(hamIstek("POST /komut/ayar_degistir HTTP/1.1\r\nHost: " + host +
+                       "\r\nX-Dengemat-Oturum: " + anahtar +
+                       "\r\nContent-Type: application/json\r\nContent-Length: " +
+                       std::to_string(kKucukGovde + 1) + "\r\n\r\n"),
+              413u)
+        << "a settings change is small";
+    EXPECT_EQ(komutlar.azamiGovde("dosya_yaz", 1u << 29), 1u << 29);
+    EXPECT_TRUE(hizmetteMi());
+}
+
+TEST_F(HttpSunucuTesti, HeadAnswersLikeGetWithoutTheBody) {
+    net::io_context ioc;
+    beast::tcp_stream akis(ioc);
+    akis.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), sunucu->port()));
+    http::request<http::empty_body> istek{http::verb::head, "/assets/a.js", 11};
+    istek.set(http::field::host, host);
+    http::write(akis, istek);
+    beast::flat_buffer tampon;
+    http::response_parser<http::empty_body> ayristirici;
+    ayristirici.skip(true); // a HEAD answer has no body, whatever its length says
+    http::read(akis, tampon, ayristirici);
+    const auto& yanit = ayristirici.get();
+    EXPECT_EQ(yanit.result_int(), 200u);
+    EXPECT_EQ(yanit[http::field::content_length], "1");
+    EXPECT_EQ(yanit[http::field::content_type], "text/javascript");
+    EXPECT_EQ(yanit["Content-Security-Policy"], kimlik::icerikGuvenligi);
+    EXPECT_TRUE(hizmetteMi());
 }
 
 TEST_F(HttpSunucuTesti, EventStreamDeliversPublishedEvents) {
