@@ -112,9 +112,9 @@ Sonuc<std::vector<Sayfa>> IcerikOkuyucu::oku() {
         case XmlParcasi::Tur::Metin:
         case XmlParcasi::Tur::CData:
             if (yer_ != Yer::Paragraf || atlanan_ > 0) break;
-            // Decoding never shrinks text below a fifth (&amp; is five
-            // bytes for one), so a longer piece is refused unread.
-            if (parca->metin.size() / 5 > sinir::kHucreMetniBaytlari)
+            // A piece too long for a cell however it decodes is refused
+            // unread rather than decoded whole into memory first.
+            if (parca->metin.size() / kXmlReferansiEnUzun > sinir::kHucreMetniBaytlari)
                 return odsUzunMetin().ile(sayfa_.ad);
             cozulmus_.clear();
             if (parca->tur == XmlParcasi::Tur::Metin)

@@ -43,7 +43,7 @@ void coz(std::string& hedef, std::string_view ham, bool boslukYap) {
         const char c = ham[i];
         if (c == '&') {
             const std::size_t son = ham.find(';', i + 1);
-            if (son != std::string_view::npos && son - i <= 12) {
+            if (son != std::string_view::npos && son - i < kXmlReferansiEnUzun) {
                 if (const auto k = xmlReferansi(ham.substr(i + 1, son - i - 1))) {
                     utf8Ekle(hedef, *k);
                     i = son;

@@ -70,6 +70,11 @@ struct XmlNiteligi {
 // such a reference is left as written.
 [[nodiscard]] std::optional<char32_t> xmlReferansi(std::string_view ad);
 
+// Bytes of the longest reference resolved ("&#0000000065;" is one byte);
+// anything longer is left as written. Decoded text is never shorter than its
+// XML over this.
+inline constexpr std::size_t kXmlReferansiEnUzun = 13;
+
 // Appends XML text decoded: references resolved, CR LF and lone CR made LF.
 void xmlMetniEkle(std::string& hedef, std::string_view ham);
 

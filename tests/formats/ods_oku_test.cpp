@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "formats/sinirlar.h"
 #include "formats/zip_yap.h"
 
 namespace dengemat {
@@ -205,6 +206,10 @@ TEST(OdsOku, RepeatsPastTheLimitsAreErrors) {
              x + "</table:table-row>",
          "Sayfada çok fazla satır var / The sheet has too many rows: S"},
         {R"(<table:table-row><table:table-cell office:value-type="string"><text:p>a<text:s text:c="4000000000"/></text:p></table:table-cell></table:table-row>)",
+         "Hücre metni çok uzun / A cell's text is too long: S"},
+        {R"(<table:table-row><table:table-cell office:value-type="string"><text:p>)" +
+             std::string(sinir::kHucreMetniBaytlari + 1, 'a') +
+             "</text:p></table:table-cell></table:table-row>",
          "Hücre metni çok uzun / A cell's text is too long: S"},
         {R"(<table:table-row table:number-rows-repeated="1000"><table:table-cell table:number-columns-repeated="16384" )" +
              x + "</table:table-row>",
