@@ -1,231 +1,38 @@
-// OpenDocument spreadsheets through libzip and pugixml: content.xml's tables,
-// rows and cells, with their repeat counts.
+// OpenDocument spreadsheets: content.xml walked in one pass, without a tree,
+// for its tables, rows and cells with their repeat counts. A tree of a
+// hostile part (millions of tiny elements) costs gigabytes; the walk keeps
+// only the row it is in and the sheets it has read.
 #include "formats/ods_oku.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "formats/birlesik_hucreler.h"
-#include "formats/gun_sayisi.h"
 #include "formats/hucre_butcesi.h"
+#include "formats/ods_hucre.h"
 #include "formats/sayi_bicimi.h"
 #include "formats/sinirlar.h"
+#include "formats/xml_cekici.h"
 #include "formats/zip_parca.h"
 
 namespace dengemat {
 
 namespace {
 
-// Positions past this only need to be known as past every limit; stopping
-// there keeps sums of repeat counts from wrapping.
-constexpr std::size_t kDoygunKonum = std::numeric_limits<std::size_t>::max() / 4;
-
 std::size_t ileri(std::size_t konum, std::size_t adim) {
-    return adim > kDoygunKonum - std::min(konum, kDoygunKonum) ? kDoygunKonum : konum + adim;
-}
-
-// The attribute names read, under the prefixes content.xml binds to their
-// namespaces; the usual prefixes when it binds none.
-struct Nitelikler {
-    std::string satirTekrari;
-    std::string sutunTekrari;
-    std::string tabloAdi;
-    std::string degerTuru;
-    std::string deger;
-    std::string tarihDegeri;
-    std::string saatDegeri;
-    std::string mantikDegeri;
-    std::string metinDegeri;
-    std::string hesapTuru; // the calc extension's, which marks error results
-    std::string boslukSayisi;
-    std::string satirYayilimi;
-    std::string sutunYayilimi;
-    std::string stilAdi;     // table:style-name of a table
-    std::string stilAdiStil; // style:name of an automatic style
-    std::string gorunum;     // table:display of its table properties
-};
-
-Nitelikler nitelikleriOku(const pugi::xml_node& kok) {
-    std::string office = "office:", table = "table:", text = "text:", calcext = "calcext:",
-                style = "style:";
-    for (const pugi::xml_attribute& a : kok.attributes()) {
-        const std::string_view ad = a.name();
-        if (!ad.starts_with("xmlns:")) continue;
-        const std::string onEk = std::string(ad.substr(6)) + ":";
-        const std::string_view uri = a.value();
-        if (uri == "urn:oasis:names:tc:opendocument:xmlns:office:1.0")
-            office = onEk;
-        else if (uri == "urn:oasis:names:tc:opendocument:xmlns:table:1.0")
-            table = onEk;
-        else if (uri == "urn:oasis:names:tc:opendocument:xmlns:text:1.0")
-            text = onEk;
-        else if (uri == "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0")
-            calcext = onEk;
-        else if (uri == "urn:oasis:names:tc:opendocument:xmlns:style:1.0")
-            style = onEk;
-    }
-    return Nitelikler{table + "number-rows-repeated",
-                      table + "number-columns-repeated",
-                      table + "name",
-                      office + "value-type",
-                      office + "value",
-                      office + "date-value",
-                      office + "time-value",
-                      office + "boolean-value",
-                      office + "string-value",
-                      calcext + "value-type",
-                      text + "c",
-                      table + "number-rows-spanned",
-                      table + "number-columns-spanned",
-                      table + "style-name",
-                      style + "name",
-                      table + "display"};
-}
-
-// A count attribute: 1 when missing, zero or unreadable (the default the
-// format gives it), kDoygunKonum when larger.
-std::size_t sayiNiteligi(const pugi::xml_node& dugum, const std::string& ad) {
-    const std::string_view metin = dugum.attribute(ad.c_str()).value();
-    std::size_t sayi = 0;
-    const auto [son, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), sayi);
-    if (hata == std::errc::result_out_of_range) return kDoygunKonum;
-    if (hata != std::errc() || sayi == 0) return 1;
-    return std::min(sayi, kDoygunKonum);
-}
-
-const Hata uzunMetin{"Hücre metni çok uzun", "A cell's text is too long", ""};
-
-// The text a cell shows: its paragraphs joined by line breaks, with space
-// runs, tabs and line breaks written out and spans and links read through.
-// White space in the XML itself collapses to one blank and is dropped at a
-// paragraph's ends, as the format has it, so indented XML reads the same.
-// Fails past kHucreMetniBaytlari.
-Sonuc<std::string> gosterilenMetin(const pugi::xml_node& hucre, const Nitelikler& nitelik) {
-    std::string metin;
-    bool ilkParagraf = true;
-    for (const pugi::xml_node& paragraf : hucre.children()) {
-        if (!adi(paragraf, "p")) continue;
-        if (!ilkParagraf) metin += '\n';
-        ilkParagraf = false;
-        bool oncekiBosluk = true; // a blank here would be leading or doubled
-        bool sonuDaralan = false; // the last character is a collapsed blank
-        // Walked in document order without recursion: spans nest as deep as
-        // a file cares to make them.
-        pugi::xml_node dugum = paragraf.first_child();
-        while (dugum) {
-            std::size_t ek = 0;
-            char karakter = ' ';
-            if (dugum.type() == pugi::node_pcdata || dugum.type() == pugi::node_cdata) {
-                const std::string_view parca = dugum.value();
-                if (parca.size() > sinir::kHucreMetniBaytlari - metin.size()) return uzunMetin;
-                for (const char c : parca) {
-                    const bool bosluk = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-                    if (bosluk && oncekiBosluk) continue;
-                    metin += bosluk ? ' ' : c;
-                    oncekiBosluk = sonuDaralan = bosluk;
-                }
-            } else if (dugum.type() == pugi::node_element) {
-                if (adi(dugum, "s")) {
-                    ek = sayiNiteligi(dugum, nitelik.boslukSayisi);
-                } else if (adi(dugum, "tab")) {
-                    ek = 1;
-                    karakter = '\t';
-                } else if (adi(dugum, "line-break")) {
-                    ek = 1;
-                    karakter = '\n';
-                } else if ((adi(dugum, "span") || adi(dugum, "a")) && dugum.first_child()) {
-                    dugum = dugum.first_child();
-                    continue;
-                }
-            }
-            if (ek > 0) {
-                if (ek > sinir::kHucreMetniBaytlari - metin.size()) return uzunMetin;
-                metin.append(ek, karakter);
-                oncekiBosluk = true;
-                sonuDaralan = false;
-            }
-            while (dugum != paragraf && !dugum.next_sibling())
-                dugum = dugum.parent();
-            if (dugum == paragraf) break;
-            dugum = dugum.next_sibling();
-        }
-        if (sonuDaralan) metin.pop_back();
-    }
-    return metin;
-}
-
-struct OdsHucresi {
-    HucreDegeri deger;
-    std::optional<std::string> gorunen; // for gorunenMetinler
-};
-
-std::optional<double> sayiOku(std::string_view metin) {
-    double sayi = 0;
-    const auto [son, hata] = std::from_chars(metin.data(), metin.data() + metin.size(), sayi);
-    if (hata != std::errc() || son != metin.data() + metin.size() || !std::isfinite(sayi))
-        return std::nullopt;
-    return sayi;
-}
-
-// A cell's value by its value type; a value that does not read as its type
-// falls back to the text the cell shows.
-Sonuc<OdsHucresi> hucreOku(const pugi::xml_node& hucre, const Nitelikler& nitelik) {
-    const std::string_view tur = hucre.attribute(nitelik.degerTuru.c_str()).value();
-    const std::string_view hesap = hucre.attribute(nitelik.hesapTuru.c_str()).value();
-    OdsHucresi sonuc;
-    // An error result is written as an empty string; its text is "#DIV/0!".
-    if (hesap != "error") {
-        if (tur == "float" || tur == "percentage" || tur == "currency") {
-            if (const auto sayi = sayiOku(hucre.attribute(nitelik.deger.c_str()).value())) {
-                sonuc.deger = *sayi;
-                if (tur == "float") {
-                    auto gosterilen = gosterilenMetin(hucre, nitelik);
-                    if (!gosterilen) return gosterilen.hata();
-                    sonuc.gorunen = gosterilenGorunenMetin(*sayi, *gosterilen);
-                }
-                return sonuc;
-            }
-        } else if (tur == "date") {
-            if (const auto seri =
-                    tarihGunSayisi(hucre.attribute(nitelik.tarihDegeri.c_str()).value(), false)) {
-                sonuc.deger = *seri;
-                return sonuc;
-            }
-        } else if (tur == "time") {
-            if (const auto kesir =
-                    sureGunSayisi(hucre.attribute(nitelik.saatDegeri.c_str()).value())) {
-                sonuc.deger = *kesir;
-                return sonuc;
-            }
-        } else if (tur == "boolean") {
-            const std::string_view mantik = hucre.attribute(nitelik.mantikDegeri.c_str()).value();
-            if (mantik == "true" || mantik == "1" || mantik == "false" || mantik == "0") {
-                sonuc.deger = std::string(mantik == "true" || mantik == "1" ? "TRUE" : "FALSE");
-                return sonuc;
-            }
-        } else if (tur == "string") {
-            // The value, when it is given apart from the shown text.
-            if (const pugi::xml_attribute deger = hucre.attribute(nitelik.metinDegeri.c_str())) {
-                if (std::string_view(deger.value()).size() > sinir::kHucreMetniBaytlari)
-                    return uzunMetin;
-                if (*deger.value() != '\0') sonuc.deger = std::string(deger.value());
-                return sonuc;
-            }
-        }
-    }
-    auto gosterilen = gosterilenMetin(hucre, nitelik);
-    if (!gosterilen) return gosterilen.hata();
-    if (!gosterilen->empty()) sonuc.deger = std::move(*gosterilen);
-    return sonuc;
+    return adim > kOdsDoygunKonum - std::min(konum, kOdsDoygunKonum) ? kOdsDoygunKonum
+                                                                     : konum + adim;
 }
 
 const Hata cokSatir{"Sayfada çok fazla satır var", "The sheet has too many rows", ""};
 const Hata cokSutun{"Sayfada çok fazla sütun var", "The sheet has too many columns", ""};
+
+Hata cokBirlesik(const std::string& sayfaAdi) {
+    return bozukKitap(sayfaAdi + ": > " + std::to_string(sinir::kBirlesikAraliklar) +
+                      " birleştirilmiş aralık / merged ranges");
+}
 
 // One row's cells, before the row's own repeat.
 struct OdsSatiri {
@@ -235,128 +42,363 @@ struct OdsSatiri {
     std::vector<BirlesikAralik> birlesikler;                     // rows counted from this row as 1
 };
 
-// A row's cells with their repeats expanded, counted against `butce` as
-// they are added; empty repeats only move the column. Fails for a value
-// past the column limit and past the workbook's limits.
-Sonuc<OdsSatiri> satirOku(const pugi::xml_node& satir, const Nitelikler& nitelik,
-                          const std::string& sayfaAdi, HucreButcesi& butce) {
-    OdsSatiri sonuc;
-    std::size_t sutunKonumu = 0;
-    for (const pugi::xml_node& hucre : satir.children()) {
-        const bool ortulu = adi(hucre, "covered-table-cell");
-        if (!ortulu && !adi(hucre, "table-cell")) continue;
-        const std::size_t tekrar = sayiNiteligi(hucre, nitelik.sutunTekrari);
-        // A cell hidden under a merged one holds its place; what it may
-        // still hold is not on screen, so it is not read.
-        if (ortulu) {
-            sutunKonumu = ileri(sutunKonumu, tekrar);
-            continue;
-        }
-        auto okunan = hucreOku(hucre, nitelik);
-        if (!okunan) return okunan.hata().ile(sayfaAdi);
-        const std::size_t satirYayilimi = sayiNiteligi(hucre, nitelik.satirYayilimi);
-        const std::size_t sutunYayilimi = sayiNiteligi(hucre, nitelik.sutunYayilimi);
-        if ((satirYayilimi > 1 || sutunYayilimi > 1) && sutunKonumu < sinir::kSutunlar) {
-            if (sonuc.birlesikler.size() >= sinir::kBirlesikAraliklar)
-                return bozukKitap(sayfaAdi + ": > " + std::to_string(sinir::kBirlesikAraliklar) +
-                                  " birleştirilmiş aralık / merged ranges");
-            sonuc.birlesikler.push_back({1, sutunKonumu, std::min(satirYayilimi, sinir::kSatirlar),
-                                         ileri(sutunKonumu, sutunYayilimi) - 1});
-        }
-        if (std::holds_alternative<std::monostate>(okunan->deger)) {
-            sutunKonumu = ileri(sutunKonumu, tekrar);
-            continue;
-        }
-        if (sutunKonumu > sinir::kSutunlar || tekrar > sinir::kSutunlar - sutunKonumu)
-            return cokSutun.ile(sayfaAdi);
-        // Counted before anything is copied: the repeat may be a long text.
-        const auto* metin = std::get_if<std::string>(&okunan->deger);
-        const std::size_t metinBayti = metin != nullptr ? metin->size() : 0;
-        const std::size_t yeniHucre = sutunKonumu + tekrar - sonuc.hucreler.size();
-        if (auto sigdi = butce.ekle(sayfaAdi, yeniHucre, metinBayti); !sigdi) return sigdi.hata();
-        if (auto sigdi = butce.ekle(sayfaAdi, 0, metinBayti, tekrar - 1); !sigdi)
-            return sigdi.hata();
-        sonuc.metinBayti += metinBayti * tekrar;
-        sonuc.hucreler.resize(sutunKonumu);
-        sonuc.hucreler.insert(sonuc.hucreler.end(), tekrar, okunan->deger);
-        if (okunan->gorunen)
-            for (std::size_t kopya = 0; kopya < tekrar; ++kopya)
-                sonuc.gorunenler.emplace_back(sutunKonumu + kopya, *okunan->gorunen);
-        sutunKonumu += tekrar;
-    }
-    return sonuc;
-}
+// Where the walk is: each place is an element the reader looks inside.
+// Elements it does not look inside are skipped whole, text and all.
+enum class Yer {
+    Once,         // before the root element
+    Kok,          // office:document-content
+    Stiller,      // office:automatic-styles
+    Stil,         // one automatic style
+    Govde,        // office:body
+    HesapTablosu, // office:spreadsheet
+    Tablo,        // table:table, row groups and header blocks included
+    Satir,        // table:table-row
+    Hucre,        // table:table-cell
+    Paragraf,     // text:p, spans and links included
+    Sonra,        // after the root element
+};
 
-// Reads one table into `sayfa`, counting against `butce`. Rows with a value
-// are repeated as often as they say, within the row limit; blank rows,
-// however many, only move the position.
-Durum tabloOku(const pugi::xml_node& tablo, const Nitelikler& nitelik, Sayfa& sayfa,
-               HucreButcesi& butce) {
-    std::size_t satirKonumu = 0;
-    std::vector<BirlesikAralik> birlesikler;
-    // Rows in document order, read through the groups and header blocks
-    // that may hold them; walked without recursion, as groups nest freely.
-    pugi::xml_node dugum = tablo.first_child();
-    while (dugum) {
-        const bool grup = adi(dugum, "table-row-group") || adi(dugum, "table-header-rows") ||
-                          adi(dugum, "table-rows");
-        if (grup && dugum.first_child()) {
-            dugum = dugum.first_child();
-            continue;
-        }
-        if (adi(dugum, "table-row")) {
-            const std::size_t tekrar = sayiNiteligi(dugum, nitelik.satirTekrari);
-            auto satir = satirOku(dugum, nitelik, sayfa.ad, butce);
-            if (!satir) return satir.hata();
-            if (satir->hucreler.empty()) {
-                satirKonumu = ileri(satirKonumu, tekrar);
-            } else {
-                if (satirKonumu > sinir::kSatirlar || tekrar > sinir::kSatirlar - satirKonumu)
-                    return cokSatir.ile(sayfa.ad);
-                if (auto sigdi =
-                        butce.ekle(sayfa.ad, satir->hucreler.size(), satir->metinBayti, tekrar - 1);
-                    !sigdi)
-                    return sigdi;
-                for (std::size_t kopya = 0; kopya < tekrar; ++kopya) {
-                    const std::size_t sira = sayfa.satirlar.size();
-                    for (const auto& [sutun, gorunen] : satir->gorunenler)
-                        sayfa.gorunenMetinler[Sayfa::gorunenAnahtari(sira, sutun)] = gorunen;
-                    sayfa.satirNumarasiKoy(satirKonumu + kopya + 1);
-                    sayfa.satirlar.push_back(satir->hucreler);
-                }
-                // A merged range starts on this row; only its first copy counts.
-                for (BirlesikAralik a : satir->birlesikler) {
-                    if (birlesikler.size() >= sinir::kBirlesikAraliklar)
-                        return bozukKitap(sayfa.ad + ": > " +
-                                          std::to_string(sinir::kBirlesikAraliklar) +
-                                          " birleştirilmiş aralık / merged ranges");
-                    a.sonSatir = satirKonumu + std::min(a.sonSatir, sinir::kSatirlar);
-                    a.ilkSatir = satirKonumu + 1;
-                    birlesikler.push_back(a);
-                }
-                satirKonumu += tekrar;
+// Reads content.xml's sheets. Borrows the XML: it must outlive the reader.
+class IcerikOkuyucu {
+public:
+    explicit IcerikOkuyucu(std::string_view xml) : cekici_(xml, "content.xml") {}
+
+    // The sheets of the document's last spreadsheet, as odsOku promises.
+    [[nodiscard]] Sonuc<std::vector<Sayfa>> oku();
+
+private:
+    [[nodiscard]] Durum ac(const XmlParcasi& etiket);
+    [[nodiscard]] Durum kapat();
+    [[nodiscard]] Durum metin(std::string_view cozulmus);
+    [[nodiscard]] Durum hucreBitti();
+    [[nodiscard]] Durum satirBitti();
+    [[nodiscard]] Durum tabloBitti();
+    void atla() { atlanan_ = 1; }
+
+    XmlCekici cekici_;
+    OdsNitelikAdlari adlar_ = odsNitelikAdlari({});
+    Yer yer_ = Yer::Once;
+    std::size_t derinlik_ = 0; // elements open
+    std::size_t atlanan_ = 0;  // elements open in the one being skipped, itself included
+    std::size_t gruplar_ = 0;  // row groups open in the table
+    std::size_t altlar_ = 0;   // spans and links open in the paragraph
+    std::string cozulmus_;     // a piece of paragraph text, decoded
+
+    std::string stilAdi_;                    // the automatic style being read
+    std::set<std::string> gizliStiller_;     // table styles that hide their table
+    std::vector<Sayfa> sayfalar_;            // the tables read
+    std::vector<std::string> tabloStilleri_; // each table's style, for hiding
+    HucreButcesi butce_;
+
+    Sayfa sayfa_; // the table being read
+    std::string tabloStili_;
+    std::size_t satirKonumu_ = 0;
+    std::vector<BirlesikAralik> birlesikler_;
+
+    OdsSatiri satir_; // the row being read
+    std::size_t satirTekrari_ = 1;
+    std::size_t sutunKonumu_ = 0;
+
+    OdsHucreBasi hucre_; // the cell being read
+    OdsGosterilenMetin gosterilen_;
+};
+
+Sonuc<std::vector<Sayfa>> IcerikOkuyucu::oku() {
+    for (;;) {
+        auto parca = cekici_.sonraki();
+        if (!parca) return parca.hata();
+        if (parca->tur == XmlParcasi::Tur::Son) break;
+        switch (parca->tur) {
+        case XmlParcasi::Tur::Metin:
+        case XmlParcasi::Tur::CData:
+            if (yer_ != Yer::Paragraf || atlanan_ > 0) break;
+            // A piece too long for a cell however it decodes is refused
+            // unread rather than decoded whole into memory first.
+            if (parca->metin.size() / kXmlReferansiEnUzun > sinir::kHucreMetniBaytlari)
+                return odsUzunMetin().ile(sayfa_.ad);
+            cozulmus_.clear();
+            if (parca->tur == XmlParcasi::Tur::Metin)
+                xmlMetniEkle(cozulmus_, parca->metin);
+            else
+                cozulmus_.assign(parca->metin);
+            if (Durum d = metin(cozulmus_); !d) return d.hata();
+            break;
+        case XmlParcasi::Tur::Acilis:
+            ++derinlik_;
+            if (atlanan_ > 0) {
+                ++atlanan_;
+            } else if (Durum d = ac(*parca); !d) {
+                return d.hata();
             }
+            if (parca->kendiKapanir) {
+                --derinlik_;
+                if (Durum d = kapat(); !d) return d.hata();
+            }
+            break;
+        case XmlParcasi::Tur::Kapanis:
+            if (derinlik_ == 0)
+                return cekici_.bozuk("açılmamış öğe kapanıyor / closing tag without an opening");
+            --derinlik_;
+            if (Durum d = kapat(); !d) return d.hata();
+            break;
+        case XmlParcasi::Tur::Son:
+            break;
         }
-        while (dugum != tablo && !dugum.next_sibling())
-            dugum = dugum.parent();
-        if (dugum == tablo) break;
-        dugum = dugum.next_sibling();
     }
-    return birlesikleriDoldur(sayfa, birlesikler, butce);
+    // A part cut short would lose rows without a word.
+    if (derinlik_ > 0) return cekici_.bozuk("yarım kalmış / cut short");
+    if (sayfalar_.empty()) return bozukKitap("content.xml: sayfa yok / no sheet");
+    for (std::size_t sira = 0; sira < sayfalar_.size(); ++sira)
+        sayfalar_[sira].gizli = gizliStiller_.contains(tabloStilleri_[sira]);
+    return std::move(sayfalar_);
 }
 
-// Names of the table styles that hide their table.
-std::set<std::string> gizliStiller(const pugi::xml_node& kok, const Nitelikler& nitelik) {
-    std::set<std::string> gizli;
-    for (const pugi::xml_node& bolum : kok.children()) {
-        if (!adi(bolum, "automatic-styles")) continue;
-        for (const pugi::xml_node& stil : bolum.children())
-            for (const pugi::xml_node& ozellik : stil.children())
-                if (adi(ozellik, "table-properties") &&
-                    std::string_view(ozellik.attribute(nitelik.gorunum.c_str()).value()) == "false")
-                    gizli.insert(stil.attribute(nitelik.stilAdiStil.c_str()).value());
+Durum IcerikOkuyucu::ac(const XmlParcasi& etiket) {
+    const std::string_view ad = yerelAd(etiket.ad);
+    const std::string_view nitelikler = etiket.nitelikler;
+    switch (yer_) {
+    case Yer::Once:
+        adlar_ = odsNitelikAdlari(nitelikler);
+        yer_ = Yer::Kok;
+        break;
+    case Yer::Kok:
+        if (ad == "automatic-styles")
+            yer_ = Yer::Stiller;
+        else if (ad == "body")
+            yer_ = Yer::Govde;
+        else
+            atla();
+        break;
+    case Yer::Stiller:
+        stilAdi_ = odsNiteligi(nitelikler, adlar_.stilAdiStil).value_or("");
+        yer_ = Yer::Stil;
+        break;
+    case Yer::Stil:
+        if (ad == "table-properties" && odsNiteligi(nitelikler, adlar_.gorunum) == "false")
+            gizliStiller_.insert(stilAdi_);
+        atla();
+        break;
+    case Yer::Govde:
+        if (ad != "spreadsheet") {
+            atla();
+            break;
+        }
+        // Only the last spreadsheet counts, as there is only ever one.
+        sayfalar_.clear();
+        tabloStilleri_.clear();
+        butce_ = HucreButcesi{};
+        yer_ = Yer::HesapTablosu;
+        break;
+    case Yer::HesapTablosu:
+        if (ad != "table") {
+            atla();
+            break;
+        }
+        sayfa_ = Sayfa{};
+        sayfa_.ad = odsNiteligi(nitelikler, adlar_.tabloAdi).value_or("");
+        tabloStili_ = odsNiteligi(nitelikler, adlar_.stilAdi).value_or("");
+        satirKonumu_ = 0;
+        birlesikler_.clear();
+        gruplar_ = 0;
+        yer_ = Yer::Tablo;
+        break;
+    case Yer::Tablo:
+        // Rows may sit in groups and header blocks, nested freely.
+        if (ad == "table-row-group" || ad == "table-header-rows" || ad == "table-rows") {
+            ++gruplar_;
+        } else if (ad == "table-row") {
+            satirTekrari_ = odsSayisi(odsNiteligi(nitelikler, adlar_.satirTekrari).value_or(""));
+            satir_.hucreler.clear();
+            satir_.gorunenler.clear();
+            satir_.birlesikler.clear();
+            satir_.metinBayti = 0;
+            sutunKonumu_ = 0;
+            yer_ = Yer::Satir;
+        } else {
+            atla();
+        }
+        break;
+    case Yer::Satir:
+        if (ad == "covered-table-cell") {
+            // A cell hidden under a merged one holds its place; what it may
+            // still hold is not on screen, so it is not read.
+            sutunKonumu_ = ileri(
+                sutunKonumu_, odsSayisi(odsNiteligi(nitelikler, adlar_.sutunTekrari).value_or("")));
+            atla();
+        } else if (ad == "table-cell") {
+            auto bas = odsHucreBasi(nitelikler, adlar_);
+            if (!bas) return bas.hata().ile(sayfa_.ad);
+            hucre_ = std::move(*bas);
+            gosterilen_.temizle();
+            yer_ = Yer::Hucre;
+        } else {
+            atla();
+        }
+        break;
+    case Yer::Hucre:
+        // Only the paragraphs of a cell whose text is wanted are read.
+        if (hucre_.metin == OdsMetinKullanimi::Yok || ad != "p") {
+            atla();
+            break;
+        }
+        if (Durum d = gosterilen_.paragrafBasi(); !d) return d.hata().ile(sayfa_.ad);
+        altlar_ = 0;
+        yer_ = Yer::Paragraf;
+        break;
+    case Yer::Paragraf: {
+        std::size_t kez = 0;
+        char karakter = ' ';
+        if (ad == "s") {
+            kez = odsSayisi(odsNiteligi(nitelikler, adlar_.boslukSayisi).value_or(""));
+        } else if (ad == "tab") {
+            kez = 1;
+            karakter = '\t';
+        } else if (ad == "line-break") {
+            kez = 1;
+            karakter = '\n';
+        } else if (ad == "span" || ad == "a") {
+            ++altlar_;
+            break;
+        }
+        if (kez > 0)
+            if (Durum d = gosterilen_.ozelEkle(kez, karakter); !d) return d.hata().ile(sayfa_.ad);
+        atla();
+        break;
     }
-    return gizli;
+    case Yer::Sonra:
+        atla();
+        break;
+    }
+    return basarili();
+}
+
+Durum IcerikOkuyucu::kapat() {
+    if (atlanan_ > 0) {
+        --atlanan_;
+        return basarili();
+    }
+    switch (yer_) {
+    case Yer::Once:
+    case Yer::Sonra:
+        break;
+    case Yer::Kok:
+        yer_ = Yer::Sonra;
+        break;
+    case Yer::Stiller:
+    case Yer::Govde:
+        yer_ = Yer::Kok;
+        break;
+    case Yer::Stil:
+        yer_ = Yer::Stiller;
+        break;
+    case Yer::HesapTablosu:
+        yer_ = Yer::Govde;
+        break;
+    case Yer::Tablo:
+        if (gruplar_ > 0) {
+            --gruplar_;
+            break;
+        }
+        yer_ = Yer::HesapTablosu;
+        return tabloBitti();
+    case Yer::Satir:
+        yer_ = Yer::Tablo;
+        return satirBitti();
+    case Yer::Hucre:
+        yer_ = Yer::Satir;
+        return hucreBitti();
+    case Yer::Paragraf:
+        if (altlar_ > 0) {
+            --altlar_;
+            break;
+        }
+        gosterilen_.paragrafSonu();
+        yer_ = Yer::Hucre;
+        break;
+    }
+    return basarili();
+}
+
+Durum IcerikOkuyucu::metin(std::string_view cozulmus) {
+    if (Durum d = gosterilen_.metinEkle(cozulmus); !d) return d.hata().ile(sayfa_.ad);
+    return basarili();
+}
+
+// The cell's value placed in its row with its repeats expanded, counted
+// against the budget as it is added; an empty repeat only moves the column.
+// Fails for a value past the column limit and past the workbook's limits.
+Durum IcerikOkuyucu::hucreBitti() {
+    std::optional<std::string> gorunen;
+    if (hucre_.metin == OdsMetinKullanimi::Gorunen) {
+        gorunen = gosterilenGorunenMetin(std::get<double>(hucre_.deger), gosterilen_.metin());
+    } else if (hucre_.metin == OdsMetinKullanimi::Deger && !gosterilen_.metin().empty()) {
+        hucre_.deger = std::move(gosterilen_.metin());
+    }
+    const std::size_t tekrar = hucre_.tekrar;
+    if ((hucre_.satirYayilimi > 1 || hucre_.sutunYayilimi > 1) && sutunKonumu_ < sinir::kSutunlar) {
+        if (satir_.birlesikler.size() >= sinir::kBirlesikAraliklar) return cokBirlesik(sayfa_.ad);
+        satir_.birlesikler.push_back({1, sutunKonumu_,
+                                      std::min(hucre_.satirYayilimi, sinir::kSatirlar),
+                                      ileri(sutunKonumu_, hucre_.sutunYayilimi) - 1});
+    }
+    if (std::holds_alternative<std::monostate>(hucre_.deger)) {
+        sutunKonumu_ = ileri(sutunKonumu_, tekrar);
+        return basarili();
+    }
+    if (sutunKonumu_ > sinir::kSutunlar || tekrar > sinir::kSutunlar - sutunKonumu_)
+        return cokSutun.ile(sayfa_.ad);
+    // Counted before anything is copied: the repeat may be a long text.
+    const auto* metin = std::get_if<std::string>(&hucre_.deger);
+    const std::size_t metinBayti = metin != nullptr ? metin->size() : 0;
+    const std::size_t yeniHucre = sutunKonumu_ + tekrar - satir_.hucreler.size();
+    if (auto sigdi = butce_.ekle(sayfa_.ad, yeniHucre, metinBayti); !sigdi) return sigdi.hata();
+    if (auto sigdi = butce_.ekle(sayfa_.ad, 0, metinBayti, tekrar - 1); !sigdi) return sigdi.hata();
+    satir_.metinBayti += metinBayti * tekrar;
+    satir_.hucreler.resize(sutunKonumu_);
+    satir_.hucreler.insert(satir_.hucreler.end(), tekrar, hucre_.deger);
+    if (gorunen)
+        for (std::size_t kopya = 0; kopya < tekrar; ++kopya)
+            satir_.gorunenler.emplace_back(sutunKonumu_ + kopya, *gorunen);
+    sutunKonumu_ += tekrar;
+    return basarili();
+}
+
+// The row added to the sheet as often as it repeats, within the row limit;
+// a blank row, however often, only moves the position.
+Durum IcerikOkuyucu::satirBitti() {
+    const std::size_t tekrar = satirTekrari_;
+    if (satir_.hucreler.empty()) {
+        satirKonumu_ = ileri(satirKonumu_, tekrar);
+        return basarili();
+    }
+    if (satirKonumu_ > sinir::kSatirlar || tekrar > sinir::kSatirlar - satirKonumu_)
+        return cokSatir.ile(sayfa_.ad);
+    if (auto sigdi = butce_.ekle(sayfa_.ad, satir_.hucreler.size(), satir_.metinBayti, tekrar - 1);
+        !sigdi)
+        return sigdi;
+    for (std::size_t kopya = 0; kopya < tekrar; ++kopya) {
+        const std::size_t sira = sayfa_.satirlar.size();
+        for (const auto& [sutun, gorunen] : satir_.gorunenler)
+            sayfa_.gorunenMetinler[Sayfa::gorunenAnahtari(sira, sutun)] = gorunen;
+        sayfa_.satirNumarasiKoy(satirKonumu_ + kopya + 1);
+        sayfa_.satirlar.push_back(satir_.hucreler);
+    }
+    // A merged range starts on this row; only its first copy counts.
+    for (BirlesikAralik a : satir_.birlesikler) {
+        if (birlesikler_.size() >= sinir::kBirlesikAraliklar) return cokBirlesik(sayfa_.ad);
+        a.sonSatir = satirKonumu_ + std::min(a.sonSatir, sinir::kSatirlar);
+        a.ilkSatir = satirKonumu_ + 1;
+        birlesikler_.push_back(a);
+    }
+    satirKonumu_ += tekrar;
+    return basarili();
+}
+
+Durum IcerikOkuyucu::tabloBitti() {
+    if (Durum d = birlesikleriDoldur(sayfa_, birlesikler_, butce_); !d) return d;
+    sayfalar_.push_back(std::move(sayfa_));
+    tabloStilleri_.push_back(std::move(tabloStili_));
+    return basarili();
 }
 
 // True when the manifest lists content.xml as encrypted.
@@ -377,33 +419,10 @@ Sonuc<std::vector<Sayfa>> odsOku(std::string_view baytlar) {
     auto manifest = xmlOku(arsiv->get(), "META-INF/manifest.xml", false);
     if (!manifest) return manifest.hata();
     if (parolali(*manifest)) return parolaliKitap();
-    // Whitespace-only text is kept: the blank between two spans is a space
-    // the cell shows.
-    auto icerik =
-        xmlOku(arsiv->get(), "content.xml", true, pugi::parse_default | pugi::parse_ws_pcdata);
+    auto icerik = parcaOku(arsiv->get(), "content.xml");
     if (!icerik) return icerik.hata();
-
-    const pugi::xml_node kok = icerik->document_element();
-    const Nitelikler nitelik = nitelikleriOku(kok);
-    pugi::xml_node hesapTablosu;
-    for (const pugi::xml_node& govde : kok.children())
-        if (adi(govde, "body"))
-            for (const pugi::xml_node& alt : govde.children())
-                if (adi(alt, "spreadsheet")) hesapTablosu = alt;
-
-    const std::set<std::string> gizli = gizliStiller(kok, nitelik);
-    HucreButcesi butce;
-    std::vector<Sayfa> sayfalar;
-    for (const pugi::xml_node& tablo : hesapTablosu.children()) {
-        if (!adi(tablo, "table")) continue;
-        Sayfa sayfa;
-        sayfa.ad = tablo.attribute(nitelik.tabloAdi.c_str()).value();
-        sayfa.gizli = gizli.contains(tablo.attribute(nitelik.stilAdi.c_str()).value());
-        if (auto okundu = tabloOku(tablo, nitelik, sayfa, butce); !okundu) return okundu.hata();
-        sayfalar.push_back(std::move(sayfa));
-    }
-    if (sayfalar.empty()) return bozukKitap("content.xml: sayfa yok / no sheet");
-    return sayfalar;
+    if (!*icerik) return bozukKitap("content.xml: yok / missing");
+    return IcerikOkuyucu(**icerik).oku();
 }
 
 } // namespace dengemat

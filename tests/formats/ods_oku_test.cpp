@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "formats/sinirlar.h"
 #include "formats/zip_yap.h"
 
 namespace dengemat {
@@ -206,6 +207,10 @@ TEST(OdsOku, RepeatsPastTheLimitsAreErrors) {
          "Sayfada çok fazla satır var / The sheet has too many rows: S"},
         {R"(<table:table-row><table:table-cell office:value-type="string"><text:p>a<text:s text:c="4000000000"/></text:p></table:table-cell></table:table-row>)",
          "Hücre metni çok uzun / A cell's text is too long: S"},
+        {R"(<table:table-row><table:table-cell office:value-type="string"><text:p>)" +
+             std::string(sinir::kHucreMetniBaytlari + 1, 'a') +
+             "</text:p></table:table-cell></table:table-row>",
+         "Hücre metni çok uzun / A cell's text is too long: S"},
         {R"(<table:table-row table:number-rows-repeated="1000"><table:table-cell table:number-columns-repeated="16384" )" +
              x + "</table:table-row>",
          "Çalışma kitabında çok fazla hücre var / The workbook has too many cells: S: > 3145728"},
@@ -228,6 +233,8 @@ TEST(OdsOku, RefusesWhatIsNotAReadableSpreadsheet) {
         {zipYap({{"mimetype", "x"}}), "content.xml: yok / missing"},
         {zipYap({{"content.xml", "<office:document-content><office:body>"}}), "content.xml: "},
         {zipYap({{"content.xml", icerik("")}}), "content.xml: sayfa yok / no sheet"},
+        {zipYap({{"content.xml", icerik(tablo("S", "</table:table-row>"))}}),
+         "content.xml: açılmamış öğe kapanıyor / closing tag without an opening"},
         {sifreli, "Çalışma kitabı parola korumalı; parolasız kaydedip yeniden deneyin / The "
                   "workbook is password-protected; save it without a password and try again"},
     };
@@ -258,6 +265,78 @@ TEST(OdsOku, EntityTricksAreNotExpanded) {
                 (metin->size() < 20 && metin->find("root") == std::string::npos))
         << "no entity expansion";
     EXPECT_EQ(satir.at(1), HucreDegeri(1.0));
+}
+
+// A table style that says display="false" hides its table, wherever the
+// automatic styles stand in the document.
+TEST(OdsOku, HiddenTablesAreMarked) {
+    const std::string stiller =
+        R"(<office:automatic-styles><style:style style:name="ta1"><style:table-properties table:display="true"/></style:style>)"
+        R"(<style:style style:name="ta2"><style:table-properties table:display="false"/></style:style></office:automatic-styles>)";
+    const std::string tablolar =
+        R"(<table:table table:name="Açık" table:style-name="ta1"/><table:table table:name="Gizli" table:style-name="ta2"/>)"
+        R"(<table:table table:name="Stilsiz"/>)";
+    const std::string govde =
+        "<office:body><office:spreadsheet>" + tablolar + "</office:spreadsheet></office:body>";
+    const std::string kok =
+        R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
+        R"(xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" )"
+        R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0">)";
+    for (const std::string& belge : {kok + stiller + govde + "</office:document-content>",
+                                     kok + govde + stiller + "</office:document-content>"}) {
+        const auto sayfalar = odsOku(zipYap({{"content.xml", belge}}));
+        ASSERT_TRUE(sayfalar) << sayfalar.hata().metin();
+        ASSERT_EQ(sayfalar->size(), 3u);
+        EXPECT_FALSE((*sayfalar)[0].gizli) << belge;
+        EXPECT_TRUE((*sayfalar)[1].gizli) << belge;
+        EXPECT_FALSE((*sayfalar)[2].gizli) << belge;
+    }
+}
+
+// A 170 KB archive once unpacked to 128 MB of rows of ten thousand tiny
+// unknown elements, and a tree of them took gigabytes. The same shape, a
+// tenth as long: the elements are skipped, the rows only move the position
+// and the value after them keeps its own row number.
+TEST(OdsOku, RowsOfTinyElementsOnlyMoveThePosition) {
+    std::string satir = "<table:table-row>";
+    for (int sutun = 0; sutun < 10'000; ++sutun)
+        satir += "<c/>";
+    satir += "</table:table-row>";
+    std::string satirlar;
+    satirlar.reserve(satir.size() * 320 + 200);
+    for (int sira = 0; sira < 320; ++sira)
+        satirlar += satir;
+    satirlar +=
+        R"(<table:table-row><table:table-cell office:value-type="string"><text:p>son</text:p>)"
+        R"(</table:table-cell></table:table-row>)";
+    const Sayfa sayfa = tekSayfa(satirlar);
+    ASSERT_EQ(sayfa.satirlar.size(), 1u);
+    EXPECT_EQ(sayfa.satirlar[0], (std::vector<HucreDegeri>{m("son")}));
+    EXPECT_EQ(sayfa.satirNumarasi(0), 321u);
+}
+
+// Elements nested a million deep, in the table and in a paragraph, are
+// walked without recursion: what they wrap in a paragraph's spans is read,
+// what unknown elements wrap is not.
+TEST(OdsOku, DeepNestingIsWalkedWithoutRecursion) {
+    constexpr int kDerinlik = 1'000'000;
+    std::string satirlar;
+    for (int kat = 0; kat < kDerinlik; ++kat)
+        satirlar += "<x>";
+    satirlar +=
+        R"(<table:table-row><table:table-cell office:value-type="float" office:value="9"/></table:table-row>)";
+    for (int kat = 0; kat < kDerinlik; ++kat)
+        satirlar += "</x>";
+    satirlar += R"(<table:table-row><table:table-cell office:value-type="string"><text:p>)";
+    for (int kat = 0; kat < kDerinlik; ++kat)
+        satirlar += "<text:span>";
+    satirlar += "derin";
+    for (int kat = 0; kat < kDerinlik; ++kat)
+        satirlar += "</text:span>";
+    satirlar += "</text:p></table:table-cell></table:table-row>";
+    const Sayfa sayfa = tekSayfa(satirlar);
+    ASSERT_EQ(sayfa.satirlar.size(), 1u) << "a row inside an unknown element is not a row";
+    EXPECT_EQ(sayfa.satirlar[0], (std::vector<HucreDegeri>{m("derin")}));
 }
 
 } // namespace
