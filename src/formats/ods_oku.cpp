@@ -376,6 +376,9 @@ Durum IcerikOkuyucu::satirBitti() {
     if (auto sigdi = butce_.ekle(sayfa_.ad, satir_.hucreler.size(), satir_.metinBayti, tekrar - 1);
         !sigdi)
         return sigdi;
+    // A recorded shown text costs about what a cell does.
+    if (auto sigdi = butce_.ekle(sayfa_.ad, satir_.gorunenler.size(), 0, tekrar); !sigdi)
+        return sigdi;
     for (std::size_t kopya = 0; kopya < tekrar; ++kopya) {
         const std::size_t sira = sayfa_.satirlar.size();
         for (const auto& [sutun, gorunen] : satir_.gorunenler)

@@ -189,7 +189,9 @@ Sonuc<std::vector<Sayfa>> xlsxOku(std::string_view baytlar) {
         };
         olaylar.satirSonu = [&]() -> Durum {
             if (hucreler.empty()) return basarili();
-            if (auto sigdi = butce.ekle(sayfa.ad, hucreler.size(), 0); !sigdi) return sigdi.hata();
+            // A recorded shown text costs about what a cell does.
+            if (auto sigdi = butce.ekle(sayfa.ad, hucreler.size() + gorunenler.size(), 0); !sigdi)
+                return sigdi.hata();
             const std::size_t sira = sayfa.satirlar.size();
             for (auto& [sutun, gorunen] : gorunenler)
                 sayfa.gorunenMetinler[Sayfa::gorunenAnahtari(sira, sutun)] = std::move(gorunen);
