@@ -4,6 +4,7 @@
 #include "base/sifreleme.h"
 #include "session/oturum.h"
 #include "workspace/firma_dosyasi.h"
+#include "workspace/parola.h"
 #include "workspace/unicode.h"
 
 #include <algorithm>
@@ -101,6 +102,10 @@ Durum Oturum::yedekKaydiYaz(const YedekKaydi& kayit) {
 
 Durum Oturum::yedekAyarla(bool otomatik, const std::string& klasor, bool parolali,
                           const std::optional<std::string>& parola) {
+    // A password the backups would refuse later is refused now, when the
+    // user can still choose another.
+    if (parolali && parola)
+        if (const auto kural = parolaKuraliDenetle(*parola)) return Hata{kural->tr, kural->en, ""};
     YedekKaydi kayit = yedekKaydi();
     const std::scoped_lock kilit(kilit_);
     kayit.otomatik = otomatik;

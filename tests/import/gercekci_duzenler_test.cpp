@@ -60,6 +60,16 @@ HucreSatiri metinSatiri(std::initializer_list<const char*> hucreler) {
     return satir;
 }
 
+// Code, name, totals, then the balances on their sides (zero on the other).
+HucreSatiri altiSutun(const Hesap& h, const Tutar& t) {
+    return HucreSatiri{std::string(h.kod),
+                       std::string(h.ad),
+                       t(h.borc),
+                       t(h.alacak),
+                       t(artiKisim(h.borc - h.alacak)),
+                       t(artiKisim(h.alacak - h.borc))};
+}
+
 struct Duzen {
     const char* ad;
     const char* dosya;
@@ -93,14 +103,7 @@ std::vector<Duzen> duzenler() {
          "mizan.xlsx",
          {metinSatiri({"", "", "Tutar", "Tutar", "Bakiye", "Bakiye"}),
           metinSatiri({"Hesap Kodu", "Hesap Adı", "Borç", "Alacak", "Borç", "Alacak"})},
-         [](const Hesap& h, const Tutar& t) {
-             return HucreSatiri{std::string(h.kod),
-                                std::string(h.ad),
-                                t(h.borc),
-                                t(h.alacak),
-                                t(artiKisim(h.borc - h.alacak)),
-                                t(artiKisim(h.alacak - h.borc))};
-         },
+         altiSutun,
          {{"kod", 0},
           {"ad", 1},
           {"borc", 2},
@@ -133,14 +136,7 @@ std::vector<Duzen> duzenler() {
          "luca_mizan.xlsx",
          {metinSatiri(
              {"Hesap Kodu", "Hesap Adı", "Borç", "Alacak", "Borç Bakiye", "Alacak Bakiye"})},
-         [](const Hesap& h, const Tutar& t) {
-             return HucreSatiri{std::string(h.kod),
-                                std::string(h.ad),
-                                t(h.borc),
-                                t(h.alacak),
-                                t(artiKisim(h.borc - h.alacak)),
-                                t(artiKisim(h.alacak - h.borc))};
-         },
+         altiSutun,
          {{"kod", 0},
           {"ad", 1},
           {"borc", 2},

@@ -1,6 +1,7 @@
 #include "base/dosya.h"
 #include "oturum_fixture.h"
 #include "workspace/firma_dosyasi.h"
+#include "workspace/parola.h"
 
 namespace dengemat {
 namespace {
@@ -70,6 +71,19 @@ TEST_F(OturumTesti, LockedBackupsKeepThePasswordWrapped) {
             EXPECT_EQ(dosyaOku(girdi.path())->find("yedek-parolasi-1"), std::string::npos)
                 << girdi.path();
         }
+}
+
+// A password the backups would refuse is refused when it is set, and the
+// settings stay as they were.
+TEST_F(OturumTesti, ABackupPasswordBreakingTheRulesIsRefusedWhenSet) {
+    auto o = oturumAc();
+    ASSERT_TRUE(o->yedekAyarla(false, "", true, std::string("yedek-parolasi-1")));
+    const Durum zayif = o->yedekAyarla(true, "", true, std::string("123"));
+    ASSERT_FALSE(zayif);
+    EXPECT_EQ(zayif.hata().tr, parolaKuraliDenetle("123")->tr);
+    const YedekKaydi kayit = o->yedekKaydi();
+    EXPECT_EQ(kayit.parola, "yedek-parolasi-1");
+    EXPECT_FALSE(kayit.otomatik);
 }
 
 TEST_F(OturumTesti, ABackupFailureIsRecordedPerCompany) {
