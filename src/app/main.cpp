@@ -8,6 +8,8 @@
 #include "app/yigin_ayari.h"
 #include "core/kimlik.h"
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -17,6 +19,9 @@
 
 int main(int argc, char** argv) {
     using namespace dengemat;
+    // Everything this program creates (folders, stores, journals, files)
+    // holds the user's companies: private to the user from the start.
+    ::umask(077);
     CLI::App uygulama{std::string(kimlik::tanim), "dengemat"};
     uygulama.set_version_flag("--version",
                               std::string(kimlik::urunAdi) + " " + std::string(kimlik::surum));

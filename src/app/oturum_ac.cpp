@@ -1,5 +1,6 @@
 #include "app/oturum_ac.h"
 
+#include <iostream>
 #include <random>
 
 #include "core/veri_klasoru.h"
@@ -18,6 +19,9 @@ Sonuc<std::unique_ptr<Oturum>> uygulamaOturumuAc(const std::optional<std::string
     auto anahtar = KullaniciAnahtari::yukleVeyaOlustur(*anahtarYolu);
     if (!anahtar) return anahtar.hata();
     OturumBaglami baglam;
+    baglam.uyarilar = gizlilikUyarilari(*klasor, *anahtarYolu);
+    for (const IkiDilliMetin& uyari : baglam.uyarilar)
+        std::cerr << uyari.tr << " / " << uyari.en << '\n';
     baglam.veriKlasoru = *klasor;
     baglam.belgelerKlasoru = belgelerKlasoru();
     baglam.saat = [] { return std::chrono::system_clock::now(); };

@@ -125,11 +125,9 @@ Durum dosyaYazAtomik(const std::filesystem::path& yol, std::string_view icerik) 
         ::unlink(sablon.c_str());
         return Hata::sistem(sistemMesaji(kod));
     };
-    // mkstemp creates 0600: a replaced file keeps its mode, a new one gets
-    // the usual rw-r--r--.
-    struct stat eski {};
-    const mode_t kip = ::stat(yol.c_str(), &eski) == 0 ? (eski.st_mode & 07777) : 0644;
-    if (::fchmod(gecici.fd(), kip) != 0) return birak(errno);
+    // Company files, backups and workbooks hold names and amounts: only the
+    // user may read them (mkstemp's 0600), whatever an older copy allowed.
+    if (::fchmod(gecici.fd(), 0600) != 0) return birak(errno);
     if (auto yazim = hepsiniYaz(gecici.fd(), icerik); !yazim) {
         ::unlink(sablon.c_str());
         return yazim.hata();

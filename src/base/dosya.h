@@ -27,7 +27,8 @@ Sonuc<std::string> normalDosyaOku(const std::filesystem::path& yol, std::size_t 
 
 // Writes `icerik` to a temporary file in the target's folder, flushes it to
 // disk, then renames it over the target. The target is either the old file
-// or the complete new one, never a mix. Missing parent folders are not
+// or the complete new one, never a mix, and readable by the user alone
+// (0600). Missing parent folders are not
 // created here. On failure the temporary file is removed and the error is the
 // bare system message.
 Durum dosyaYazAtomik(const std::filesystem::path& yol, std::string_view icerik);

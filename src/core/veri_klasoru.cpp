@@ -66,4 +66,30 @@ Durum veriKlasorunuHazirla(const fs::path& klasor) {
     return basarili();
 }
 
+std::vector<IkiDilliMetin> gizlilikUyarilari(const fs::path& veriKlasoru, const fs::path& anahtar) {
+    std::vector<IkiDilliMetin> uyarilar;
+    const auto acik = [](const fs::path& yol) {
+        std::error_code hata;
+        const fs::perms izinler = fs::status(yol, hata).permissions();
+        return !hata &&
+               (izinler & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none;
+    };
+    if (acik(veriKlasoru))
+        uyarilar.push_back(
+            {"Veri klasörü bu bilgisayardaki başka kullanıcılara açık (chmod 700 ile "
+             "kapatın): " +
+                 veriKlasoru.string(),
+             "The data folder is open to other users of this computer (close it "
+             "with chmod 700): " +
+                 veriKlasoru.string()});
+    if (acik(anahtar))
+        uyarilar.push_back(
+            {"Ana anahtar dosyası başka kullanıcılara açık (chmod 600 ile kapatın): " +
+                 anahtar.string(),
+             "The master key file is open to other users (close it with chmod "
+             "600): " +
+                 anahtar.string()});
+    return uyarilar;
+}
+
 } // namespace dengemat

@@ -3,11 +3,14 @@
 // ~/.local/share/com.norvikon.dengemat.
 #pragma once
 
+#include "workspace/kayitlar.h"
+
 #include "base/hata.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dengemat {
 
@@ -31,5 +34,10 @@ std::filesystem::path belgelerKlasoru();
 
 // Creates the folder (and its parents) if missing, private to the user.
 Durum veriKlasorunuHazirla(const std::filesystem::path& klasor);
+
+// Warnings for what others on this computer could read: the data folder or
+// the master key with group or other permission bits. Changes nothing.
+[[nodiscard]] std::vector<IkiDilliMetin> gizlilikUyarilari(const std::filesystem::path& veriKlasoru,
+                                                           const std::filesystem::path& anahtar);
 
 } // namespace dengemat

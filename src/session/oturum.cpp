@@ -277,6 +277,10 @@ json Oturum::depoDurumu() const {
     json durum = firmaDeposu_->durum();
     durum["rozet"] =
         iki({"🔒 Şifreli veritabanı (bu cihazda)", "🔒 Encrypted database on this device"});
+    json uyarilar = json::array();
+    for (const IkiDilliMetin& uyari : baglam_.uyarilar)
+        uyarilar.push_back(iki(uyari));
+    durum["uyarilar"] = std::move(uyarilar);
     return durum;
 }
 

@@ -35,6 +35,9 @@ struct OturumBaglami {
     std::filesystem::path belgelerKlasoru;
     std::function<std::chrono::system_clock::time_point()> saat;
     RastgeleDoldur rastgele;
+    // Found at start-up (a data folder or master key open to others);
+    // the storage status repeats them.
+    std::vector<IkiDilliMetin> uyarilar = {};
 };
 
 // What a save or open answers: done, or what the screen must ask first.

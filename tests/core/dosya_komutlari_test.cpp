@@ -44,6 +44,22 @@ TEST_F(DosyaKomutlari, WriteCreatesMissingFoldersAndAnswersTheDecodedPath) {
         << "bytes come back exactly, NULs and high bytes included";
 }
 
+// What the program writes holds names and amounts: the user's alone, also
+// when it replaces a file others could read.
+TEST_F(DosyaKomutlari, WrittenFilesAreReadableByTheUserAlone) {
+    const auto yol = klasor / "firma.dengemat";
+    ASSERT_TRUE(yaz(yuzdeKodla(yol.string()), "yeni"));
+    const auto izin = [&] {
+        return std::filesystem::status(yol).permissions() & std::filesystem::perms::all;
+    };
+    EXPECT_EQ(izin(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        yol, std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+        std::filesystem::perm_options::add);
+    ASSERT_TRUE(yaz(yuzdeKodla(yol.string()), "yeniden"));
+    EXPECT_EQ(izin(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(DosyaKomutlari, WriteReplacesTheWholeFileAndLeavesNoTemporaryFiles) {
     const auto hedef = klasor / "mizan.csv";
     ASSERT_TRUE(yaz(yuzdeKodla(hedef.string()), "uzun eski icerik"));
