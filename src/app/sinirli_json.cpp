@@ -1,6 +1,7 @@
 #include "app/sinirli_json.h"
 
 #include "base/dosya.h"
+#include "base/sinirli_json.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,54 +22,6 @@ constexpr std::uintmax_t kEnBuyukDosya = 512ull * 1024 * 1024;
 constexpr std::size_t kEnCokJsonDegeri = 4'000'000;
 // A period document nests four levels deep; anything deeper is not one.
 constexpr int kEnDerinJson = 32;
-
-// A first pass that builds nothing: checks the syntax, the nesting and the
-// number of values, so the tree is only built for a document of sane size.
-class JsonDenetcisi final : public json::json_sax_t {
-public:
-    std::optional<Hata> hata;
-
-    bool null() override { return deger(); }
-    bool boolean(bool) override { return deger(); }
-    bool number_integer(number_integer_t) override { return deger(); }
-    bool number_unsigned(number_unsigned_t) override { return deger(); }
-    bool number_float(number_float_t, const string_t&) override { return deger(); }
-    bool string(string_t&) override { return deger(); }
-    bool binary(binary_t&) override { return deger(); }
-    bool start_object(std::size_t) override { return ic(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return dis(); }
-    bool start_array(std::size_t) override { return ic(); }
-    bool end_array() override { return dis(); }
-    bool parse_error(std::size_t, const std::string&,
-                     const nlohmann::detail::exception& istisna) override {
-        hata = Hata{"Dosya JSON olarak okunamadı", "File is not valid JSON", istisna.what()};
-        return false;
-    }
-
-private:
-    std::size_t degerSayisi_ = 0;
-    int derinlik_ = 0;
-
-    bool deger() {
-        if (++degerSayisi_ <= kEnCokJsonDegeri) return true;
-        hata = Hata{"Belge çok büyük", "Document is too large",
-                    "> " + std::to_string(kEnCokJsonDegeri) + " JSON"};
-        return false;
-    }
-    bool ic() {
-        if (++derinlik_ > kEnDerinJson) {
-            hata = Hata{"Belge çok derin", "Document is nested too deeply",
-                        "> " + std::to_string(kEnDerinJson)};
-            return false;
-        }
-        return deger();
-    }
-    bool dis() {
-        --derinlik_;
-        return true;
-    }
-};
 
 Sonuc<std::string> sinirliDosyaOku(const std::string& dosyaYolu) {
     const Hata okunamadi{"Dosya okunamadı", "File could not be read", {}};
@@ -96,25 +49,12 @@ Sonuc<std::string> sinirliDosyaOku(const std::string& dosyaYolu) {
     return icerik;
 }
 
-Sonuc<json> sinirliJsonCoz(const std::string& metin) {
-    JsonDenetcisi denetci;
-    if (!json::sax_parse(metin, &denetci)) {
-        return denetci.hata.value_or(
-            Hata{"Dosya JSON olarak okunamadı", "File is not valid JSON", {}});
-    }
-    try {
-        return json::parse(metin);
-    } catch (const json::parse_error& h) {
-        return Hata{"Dosya JSON olarak okunamadı", "File is not valid JSON", h.what()};
-    }
-}
-
 } // namespace
 
 Sonuc<json> sinirliJsonOku(const std::string& dosyaYolu) {
     Sonuc<std::string> metin = sinirliDosyaOku(dosyaYolu);
     if (!metin) return metin.hata();
-    return sinirliJsonCoz(*metin);
+    return sinirliJsonCoz(*metin, {kEnDerinJson, kEnCokJsonDegeri});
 }
 
 } // namespace dengemat

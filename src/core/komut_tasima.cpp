@@ -1,4 +1,5 @@
 #include "core/komut_tasima.h"
+#include "base/sinirli_json.h"
 
 #include <algorithm>
 
@@ -25,9 +26,14 @@ TasimaYaniti komutuTasi(const KomutTablosu& tablo, const std::string& ad,
         istek.hamGovde = std::move(govde);
     } else if (tur.empty() || tur.rfind("application/json", 0) == 0) {
         if (!govde.empty()) {
-            istek.argumanlar = nlohmann::json::parse(govde, nullptr, /*allow_exceptions=*/false);
-            if (istek.argumanlar.is_discarded())
-                return tasimaHatasi(400, Hata{"geçersiz JSON", "invalid JSON", ad});
+            auto argumanlar = sinirliJsonCoz(govde);
+            if (!argumanlar) {
+                const bool sinir = argumanlar.hata().tr.rfind("Belge", 0) == 0;
+                return tasimaHatasi(sinir ? 413 : 400,
+                                    sinir ? argumanlar.hata().ile(ad)
+                                          : Hata{"geçersiz JSON", "invalid JSON", ad});
+            }
+            istek.argumanlar = std::move(*argumanlar);
         }
     } else {
         return tasimaHatasi(415,

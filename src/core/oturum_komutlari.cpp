@@ -1,4 +1,5 @@
 #include "core/oturum_komutlari.h"
+#include "base/sinirli_json.h"
 
 #include "core/yuzde_kodlama.h"
 #include "workspace/firma_kurallari.h"
@@ -82,9 +83,14 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                 }});
     tablo.ekle(
         {"vt_firma_yaz", {{"id", A::metin}, {"json", A::metin}}, false, [&o](const KomutIstegi& i) {
-             const json belge = json::parse(metin(i, "json"), nullptr, false);
-             if (belge.is_discarded()) return Sonuc<KomutCevabi>(Hata::sistem("JSON: parse error"));
-             return bosCevap(o.depoyaYaz(metin(i, "id"), belge));
+             const auto belge = sinirliJsonCoz(metin(i, "json"));
+             if (!belge) {
+                 // Bad syntax keeps the command's own answer; a limit says which.
+                 const bool sinir = belge.hata().tr.rfind("Belge", 0) == 0;
+                 return Sonuc<KomutCevabi>(sinir ? belge.hata()
+                                                 : Hata::sistem("JSON: parse error"));
+             }
+             return bosCevap(o.depoyaYaz(metin(i, "id"), *belge));
          }});
     tablo.ekle({"vt_firma_sil",
                 {{"id", A::metin}},

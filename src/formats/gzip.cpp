@@ -42,13 +42,18 @@ Sonuc<std::string> gzipSikistir(std::string_view veri) {
     return cikti;
 }
 
-Sonuc<std::string> gzipAc(std::string_view veri, std::size_t sinir) {
+namespace {
+
+// One inflate of the whole stream, each piece handed to `parcaGeldi`;
+// stops with an error once more than `sinir` bytes came out.
+template <typename ParcaGeldi>
+Durum ac(std::string_view veri, std::size_t sinir, ParcaGeldi&& parcaGeldi) {
     z_stream akis{};
     if (inflateInit2(&akis, gzipPencere) != Z_OK) return Hata::sistem("gzip: init");
     akis.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(veri.data()));
     akis.avail_in = static_cast<uInt>(veri.size());
-    std::string cikti;
     char parca[parcaBoyu];
+    std::size_t toplam = 0;
     int kod = Z_OK;
     while (kod != Z_STREAM_END) {
         akis.next_out = reinterpret_cast<Bytef*>(parca);
@@ -61,15 +66,31 @@ Sonuc<std::string> gzipAc(std::string_view veri, std::size_t sinir) {
             return h;
         }
         const std::size_t uretilen = parcaBoyu - akis.avail_out;
-        if (cikti.size() + uretilen > sinir) {
+        if (uretilen > sinir - toplam) {
             inflateEnd(&akis);
             return Hata::sistem("gzip: output larger than " + std::to_string(sinir) + " bytes");
         }
-        cikti.append(parca, uretilen);
+        toplam += uretilen;
+        parcaGeldi(std::string_view(parca, uretilen));
     }
     const bool artik = akis.avail_in != 0;
     inflateEnd(&akis);
     if (artik) return Hata::sistem("gzip: trailing data");
+    return basarili();
+}
+
+} // namespace
+
+Sonuc<std::string> gzipAc(std::string_view veri, std::size_t sinir) {
+    // Measured first, then unpacked into a buffer of that size: growing
+    // one by doubling would hold half again the limit at the last step.
+    std::size_t boyut = 0;
+    if (Durum d = ac(veri, sinir, [&](std::string_view p) { boyut += p.size(); }); !d)
+        return d.hata();
+    std::string cikti;
+    cikti.reserve(boyut);
+    if (Durum d = ac(veri, sinir, [&](std::string_view p) { cikti.append(p); }); !d)
+        return d.hata();
     return cikti;
 }
 

@@ -1,4 +1,5 @@
 #include "store/arayuz_deposu.h"
+#include "base/sinirli_json.h"
 
 #include "base/dosya.h"
 #include "base/sifreleme.h"
@@ -69,10 +70,10 @@ Sonuc<std::optional<json>> ArayuzDeposu::oku(const std::string& anahtar) {
     auto var = d->adim();
     if (!var) return var.hata();
     if (!*var) return std::optional<json>{};
-    json deger = json::parse(d->metin(0), nullptr, false);
+    auto deger = sinirliJsonCoz(d->metin(0));
     // A record that cannot be read counts as absent, like a missing one.
-    if (deger.is_discarded()) return std::optional<json>{};
-    return std::optional<json>(std::move(deger));
+    if (!deger) return std::optional<json>{};
+    return std::optional<json>(std::move(*deger));
 }
 
 Durum ArayuzDeposu::yaz(const std::string& anahtar, const json& deger) {

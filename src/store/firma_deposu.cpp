@@ -1,4 +1,5 @@
 #include "store/firma_deposu.h"
+#include "base/sinirli_json.h"
 
 #include "base/dosya.h"
 #include "base/sifreleme.h"
@@ -214,8 +215,9 @@ Sonuc<std::optional<json>> FirmaDeposu::oku(std::string_view idMetni) {
 
     json belge = json::object();
     if (auto veri = b.tekMetin("SELECT deger FROM meta WHERE anahtar = 'veri'"); veri && *veri) {
-        json okunan = json::parse(**veri, nullptr, false);
-        if (okunan.is_object()) belge = std::move(okunan);
+        // Stored documents are bounded too: a file can be swapped on disk.
+        if (auto okunan = sinirliJsonCoz(**veri); okunan && okunan->is_object())
+            belge = std::move(*okunan);
     }
     auto donemler = b.hazirla("SELECT id, json FROM donem ORDER BY sira");
     if (!donemler) return donemler.hata();
@@ -228,11 +230,10 @@ Sonuc<std::optional<json>> FirmaDeposu::oku(std::string_view idMetni) {
         auto var = donemler->adim();
         if (!var) return var.hata();
         if (!*var) break;
-        json donem = json::parse(donemler->metin(1), nullptr, false);
-        if (!donem.is_object())
-            return Hata::sistem("dönem JSON: " + (donem.is_discarded()
-                                                      ? std::string("parse error")
-                                                      : std::string("not an object")));
+        auto okunanDonem = sinirliJsonCoz(donemler->metin(1));
+        if (!okunanDonem) return okunanDonem.hata().ile("dönem JSON / period JSON");
+        json donem = std::move(*okunanDonem);
+        if (!donem.is_object()) return Hata::sistem("dönem JSON: not an object");
         json satirListesi = json::array();
         satirlar->sifirla();
         satirlar->bagla(1, donemler->metin(0));

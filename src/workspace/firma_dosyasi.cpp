@@ -1,4 +1,5 @@
 #include "workspace/firma_dosyasi.h"
+#include "base/sinirli_json.h"
 
 #include "base/sifreleme.h"
 #include "formats/gzip.h"
@@ -13,8 +14,10 @@ using nlohmann::json;
 constexpr std::string_view sihir = "DGMK1";
 constexpr size_t baslikBoyu = 5 + 4 + 16 + 12;
 
-// Ceiling on the JSON inside a company file; a real one is far smaller.
-constexpr size_t azamiBelge = size_t{1} << 30;
+// Ceiling on the JSON inside a company file: some two million trial-balance
+// rows; a real one is far smaller, and a small file that unpacks to more
+// (a gzip bomb) stops here, within memory.
+constexpr size_t azamiBelge = size_t{256} << 20;
 
 const Hata kilitliDegil{"Dosya parolayla kilitli değil", "File is not password-locked", ""};
 const Hata bozuk{"Dosya bozuk", "File is damaged", ""};
@@ -94,7 +97,11 @@ Sonuc<OkunanFirmaDosyasi> firmaDosyasiOku(std::string_view bayt,
         if (!cikan) return bicimDisi.ile(cikan.hata().metin());
         acik = std::move(*cikan);
     }
-    const json belge = json::parse(acik, nullptr, false);
+    // Bounded: a document nested thousands deep would overflow the stack
+    // when its tree is later copied or printed.
+    const auto okunan = sinirliJsonCoz(acik);
+    if (!okunan) return bicimDisi.ile(okunan.hata().metin());
+    const json& belge = *okunan;
     if (!belge.is_object()) return bicimDisi;
     const auto bicim = belge.find("bicim");
     if (bicim == belge.end() || (*bicim != "dengemat" && *bicim != "falvimora")) return bicimDisi;

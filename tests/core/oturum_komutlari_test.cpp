@@ -18,7 +18,8 @@ protected:
         b.belgelerKlasoru = klasor / "Belgeler";
         b.saat = [] { return std::chrono::system_clock::from_time_t(1'765'800'000); };
         b.rastgele = [n = 0](std::span<std::uint8_t> h) mutable {
-            for (auto& x : h) x = static_cast<std::uint8_t>(++n);
+            for (auto& x : h)
+                x = static_cast<std::uint8_t>(++n);
         };
         auto o = Oturum::ac(std::move(b), *KullaniciAnahtari::yukleVeyaOlustur(klasor / "ana"));
         ASSERT_TRUE(o) << o.hata().metin();
@@ -53,6 +54,11 @@ TEST_F(OturumKomutlari, CompanyStoreCommandsFollowTheSession) {
     EXPECT_EQ(cagir("vt_firma_yaz", {{"id", id}, {"json", yeni.dump()}}), nullptr);
     EXPECT_EQ(oturum->firmaVerisi(id)->donemler.size(), 1u);
     EXPECT_EQ(cagir("vt_firma_yaz", {{"id", id}, {"json", "{"}})["HATA"], "JSON: parse error");
+    // Nested far deeper than any document: refused before a tree exists,
+    // where copying or printing it would have overflowed the stack.
+    const std::string derin = std::string(50'000, '[') + std::string(50'000, ']');
+    EXPECT_EQ(cagir("vt_firma_yaz", {{"id", id}, {"json", derin}})["HATA"],
+              "Belge çok derin / Document is nested too deeply: > 64");
     EXPECT_EQ(cagir("vt_firma_sil", {{"id", id}})["HATA"],
               "son firma silinemez / the last company cannot be deleted");
 
@@ -82,11 +88,11 @@ TEST_F(OturumKomutlari, PasswordCheckAndSaveFlow) {
 }
 
 TEST_F(OturumKomutlari, BackupSettingsNeverShowThePassword) {
-    EXPECT_EQ(cagir("yedek_ayarla", {{"otomatik", true},
-                                     {"klasor", ""},
-                                     {"parolali", true},
-                                     {"parola", "yedek-parola-7"}}),
-              nullptr);
+    EXPECT_EQ(
+        cagir(
+            "yedek_ayarla",
+            {{"otomatik", true}, {"klasor", ""}, {"parolali", true}, {"parola", "yedek-parola-7"}}),
+        nullptr);
     const json ayar = cagir("yedek_ayarlari");
     EXPECT_EQ(ayar["parolaVar"], true);
     EXPECT_EQ(ayar.dump().find("yedek-parola-7"), std::string::npos);

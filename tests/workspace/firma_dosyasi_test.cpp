@@ -122,6 +122,17 @@ TEST(FirmaDosyasi, ReadingRefusals) {
               "Dosya parolayla kilitli değil / File is not password-locked");
 }
 
+// A small file whose data nests 50,000 deep is refused with a clear error
+// instead of crashing the program later.
+TEST(FirmaDosyasi, DeeplyNestedDataIsRefused) {
+    const std::string derin = R"({"bicim": "dengemat", "veri": {"donemler": [], "x": )" +
+                              std::string(50'000, '[') + std::string(50'000, ']') + "}}";
+    const auto sonuc = firmaDosyasiOku(*gzipSikistir(derin), std::nullopt);
+    ASSERT_FALSE(sonuc);
+    EXPECT_NE(sonuc.hata().metin().find("Document is nested too deeply"), std::string::npos)
+        << sonuc.hata().metin();
+}
+
 TEST(FirmaDosyasi, OlderNameAndUncompressedFilesOpen) {
     const json belge = {{"bicim", "falvimora"},
                         {"surum", 1},
