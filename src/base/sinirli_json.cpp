@@ -64,6 +64,10 @@ private:
 
 } // namespace
 
+bool jsonSiniriAsildi(const Hata& hata) {
+    return hata.en == "Document is nested too deeply" || hata.en == "Document is too large";
+}
+
 Sonuc<json> sinirliJsonCoz(std::string_view metin, const JsonSinirlari& sinirlar) {
     JsonDenetcisi denetci(sinirlar);
     if (!json::sax_parse(metin, &denetci)) return denetci.hata.value_or(kGecersiz);

@@ -29,4 +29,8 @@ struct JsonSinirlari {
 [[nodiscard]] Sonuc<nlohmann::json> sinirliJsonCoz(std::string_view metin,
                                                    const JsonSinirlari& sinirlar = {});
 
+// True for the depth and size refusals, false for bad syntax: callers that
+// answer those two differently ask here rather than reading the text.
+[[nodiscard]] bool jsonSiniriAsildi(const Hata& hata);
+
 } // namespace dengemat

@@ -28,7 +28,7 @@ TasimaYaniti komutuTasi(const KomutTablosu& tablo, const std::string& ad,
         if (!govde.empty()) {
             auto argumanlar = sinirliJsonCoz(govde);
             if (!argumanlar) {
-                const bool sinir = argumanlar.hata().tr.rfind("Belge", 0) == 0;
+                const bool sinir = jsonSiniriAsildi(argumanlar.hata());
                 return tasimaHatasi(sinir ? 413 : 400,
                                     sinir ? argumanlar.hata().ile(ad)
                                           : Hata{"geçersiz JSON", "invalid JSON", ad});

@@ -86,7 +86,7 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
              const auto belge = sinirliJsonCoz(metin(i, "json"));
              if (!belge) {
                  // Bad syntax keeps the command's own answer; a limit says which.
-                 const bool sinir = belge.hata().tr.rfind("Belge", 0) == 0;
+                 const bool sinir = jsonSiniriAsildi(belge.hata());
                  return Sonuc<KomutCevabi>(sinir ? belge.hata()
                                                  : Hata::sistem("JSON: parse error"));
              }
