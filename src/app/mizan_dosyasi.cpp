@@ -54,6 +54,21 @@ Sonuc<std::vector<Donem>> donemBelgesiOku(const std::string& yol) {
         return h.detay.rfind(yol, 0) == 0 ? h : h.ile(h.detay.empty() ? yol : yol + ": " + h.detay);
     }
     const nlohmann::json& belge = *okunan;
+    // Counted before decoding, so an oversized period is refused as such.
+    const auto satirSiniri = [&](const nlohmann::json& donem) -> Durum {
+        const auto satirlar = donem.is_object() ? donem.find("satirlar") : donem.end();
+        if (satirlar == donem.end() || !satirlar->is_array() || satirlar->size() <= kEnCokSatir)
+            return basarili();
+        return Hata{"Dönemde çok fazla satır var", "The period has too many rows",
+                    yol + ": " + std::to_string(satirlar->size()) + " > " +
+                        std::to_string(kEnCokSatir)};
+    };
+    if (belge.is_array()) {
+        for (const nlohmann::json& donem : belge)
+            if (Durum d = satirSiniri(donem); !d) return d.hata();
+    } else if (Durum d = satirSiniri(belge); !d) {
+        return d.hata();
+    }
     std::vector<Donem> donemler;
     if (belge.is_array()) {
         Sonuc<std::vector<Donem>> liste = donemlerJsondan(belge);
@@ -68,10 +83,6 @@ Sonuc<std::vector<Donem>> donemBelgesiOku(const std::string& yol) {
                     "A period document must be a period or an array of periods", yol};
     }
     for (Donem& d : donemler) {
-        if (d.satirlar.size() > kEnCokSatir)
-            return Hata{"Dönemde çok fazla satır var", "The period has too many rows",
-                        yol + ": " + std::to_string(d.satirlar.size()) + " > " +
-                            std::to_string(kEnCokSatir)};
         if (d.kaynak.empty()) d.kaynak = std::filesystem::path(yol).filename().string();
     }
     return donemler;

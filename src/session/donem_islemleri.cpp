@@ -62,22 +62,41 @@ Durum Oturum::aktifVeriDegisti(FirmaVerisi yeni) {
     return ayarlarYaz();
 }
 
+Durum Oturum::secimDegisti(std::optional<std::string> aktif, std::optional<std::string> karsi) {
+    if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
+    Firma* firma = firmaBul(*aktifFirma_);
+    if (firma == nullptr) return Hata{"firma bulunamadı", "company not found", *aktifFirma_};
+    if (aktif && !donemVar(aktifVeri_, *aktif)) aktif.reset();
+    if (karsi && (!donemVar(aktifVeri_, *karsi) || karsi == aktif)) karsi.reset();
+    // Only the document's head is written: a selection must not rewrite
+    // every row of every period.
+    FirmaVerisi bas;
+    bas.aktif = aktif;
+    bas.karsi = karsi;
+    bas.amortismanHesaplari = aktifVeri_.amortismanHesaplari;
+    bas.ekTablolar = aktifVeri_.ekTablolar;
+    bas.digerUyeler = aktifVeri_.digerUyeler;
+    if (auto y = firmaDeposu_->ustBilgiYaz(*aktifFirma_, firmaUstBilgisiJsona(bas)); !y) return y;
+    aktifVeri_.aktif = std::move(aktif);
+    aktifVeri_.karsi = std::move(karsi);
+    firma->degisme = simdi();
+    if (auto y = listeYaz(); !y) return y;
+    ayarlar_.aktif = aktifVeri_.aktif;
+    ayarlar_.karsi = aktifVeri_.karsi;
+    return ayarlarYaz();
+}
+
 Durum Oturum::aktifDonemSec(const std::string& donemId) {
     const std::scoped_lock kilit(kilit_);
     if (!donemVar(aktifVeri_, donemId)) return donemYok(donemId);
-    FirmaVerisi yeni = aktifVeri_;
-    yeni.aktif = donemId;
-    return aktifVeriDegisti(std::move(yeni));
+    return secimDegisti(donemId, aktifVeri_.karsi);
 }
 
 Durum Oturum::karsiDonemSec(const std::optional<std::string>& donemId) {
     const std::scoped_lock kilit(kilit_);
     if (donemId && !donemVar(aktifVeri_, *donemId)) return donemYok(*donemId);
-    FirmaVerisi yeni = aktifVeri_;
     // The active period as the comparison is the same as none.
-    yeni.aktif = aktifDonemKimligi(donemSirala(yeni.donemler), ayarlar_.aktif);
-    yeni.karsi = donemId;
-    return aktifVeriDegisti(std::move(yeni));
+    return secimDegisti(aktifDonemKimligi(aktifVeri_.donemler, ayarlar_.aktif), donemId);
 }
 
 Durum Oturum::donemDegistir(const std::string& donemId, const std::optional<std::string>& ad,
@@ -103,15 +122,10 @@ Durum Oturum::donemSil(const std::string& donemId) {
 }
 
 Durum Oturum::ornekYukle() {
-    std::string firmaId;
-    std::vector<Donem> ornekler;
-    {
-        const std::scoped_lock kilit(kilit_);
-        if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
-        firmaId = *aktifFirma_;
-        ornekler = ornekDonemler(simdi(), [this] { return yeniId(); });
-    }
-    auto sonuc = donemleriEkle(firmaId, std::move(ornekler));
+    const std::scoped_lock kilit(kilit_);
+    if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
+    auto sonuc = donemleriEkleKilitli(*aktifFirma_,
+                                      ornekDonemler(simdi(), [this] { return yeniId(); }));
     if (!sonuc) return sonuc.hata();
     return basarili();
 }

@@ -193,51 +193,46 @@ Sonuc<json> Oturum::mizanEkle(const MizanEklemeIstegi& istek) {
     const bool dosyadan = istek.kaynak == "dosya";
     if (!dosyadan && istek.kaynak != "yapistirma")
         return Hata{"bilinmeyen kaynak", "unknown source", istek.kaynak};
-    std::string firmaId;
+    // One hold of the lock from the check to the store: nothing may slip in
+    // between the question and the answer.
+    const std::scoped_lock kilit(kilit_);
+    const std::vector<MizanSatiri>* satirlar =
+        dosyadan ? (dosyaOkumasi_ ? &dosyaOkumasi_->okuma.kurulan.satirlar : nullptr)
+                 : (yapistirma_ ? &yapistirma_->satirlar : nullptr);
+    if (satirlar == nullptr || satirlar->empty())
+        return Hata{"eklenecek mizan yok", "no trial balance to add", ""};
+    if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
+    const auto [yil, ay, kapsam] = std::tuple{istek.yil, istek.ay, istek.kapsam};
+    if (yil < 1900 || yil > 9999 || ay < 1 || ay > 12 || kapsam < 1 || kapsam > 12)
+        return Hata{"geçersiz dönem", "invalid period",
+                    std::to_string(yil) + "/" + std::to_string(ay)};
     Donem donem;
-    {
-        const std::scoped_lock kilit(kilit_);
-        const std::vector<MizanSatiri>* satirlar =
-            dosyadan ? (dosyaOkumasi_ ? &dosyaOkumasi_->okuma.kurulan.satirlar : nullptr)
-                     : (yapistirma_ ? &yapistirma_->satirlar : nullptr);
-        if (satirlar == nullptr || satirlar->empty())
-            return Hata{"eklenecek mizan yok", "no trial balance to add", ""};
-        if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
-        const auto [yil, ay, kapsam] = std::tuple{istek.yil, istek.ay, istek.kapsam};
-        if (yil < 1900 || yil > 9999 || ay < 1 || ay > 12 || kapsam < 1 || kapsam > 12)
-            return Hata{"geçersiz dönem", "invalid period",
-                        std::to_string(yil) + "/" + std::to_string(ay)};
-        donem.bitis = ayinSonGunu(yil, ay);
-        donem.ad = kirp(istek.ad).empty() ? varsayilanDonemAdi(donem.bitis) : kirp(istek.ad);
-        const bool varMi = std::any_of(aktifVeri_.donemler.begin(), aktifVeri_.donemler.end(),
-                                       [&](const Donem& d) { return !d.demo && d.ad == donem.ad; });
-        if (varMi && !istek.onay)
-            return json{
-                {"durum", "onay_gerekli"},
-                {"baslik",
-                 iki({donem.ad + " dönemi değiştirilsin mi?", "Replace period " + donem.ad + "?"})},
-                {"mesaj", iki({"Bu adla bir dönem zaten var. Mizanı yenisiyle değiştirilecek.",
-                               "A period with this name already exists. Its trial balance "
-                               "will be replaced with the new one."})}};
-        if (dosyadan && istek.hatirla) {
-            if (Durum d = eslemeyiHatirla(*dosyaOkumasi_); !d) return d.hata();
-        }
-        donem.ay = kapsam;
-        donem.kaynak = dosyadan ? dosyaOkumasi_->dosyaAdi : yapistirma_->kaynak;
-        donem.satirlar = *satirlar;
-        firmaId = *aktifFirma_;
+    donem.bitis = ayinSonGunu(yil, ay);
+    donem.ad = kirp(istek.ad).empty() ? varsayilanDonemAdi(donem.bitis) : kirp(istek.ad);
+    const bool varMi = std::any_of(aktifVeri_.donemler.begin(), aktifVeri_.donemler.end(),
+                                   [&](const Donem& d) { return !d.demo && d.ad == donem.ad; });
+    if (varMi && !istek.onay)
+        return json{
+            {"durum", "onay_gerekli"},
+            {"baslik",
+             iki({donem.ad + " dönemi değiştirilsin mi?", "Replace period " + donem.ad + "?"})},
+            {"mesaj", iki({"Bu adla bir dönem zaten var. Mizanı yenisiyle değiştirilecek.",
+                           "A period with this name already exists. Its trial balance "
+                           "will be replaced with the new one."})}};
+    if (dosyadan && istek.hatirla) {
+        if (Durum d = eslemeyiHatirla(*dosyaOkumasi_); !d) return d.hata();
     }
+    donem.ay = kapsam;
+    donem.kaynak = dosyadan ? dosyaOkumasi_->dosyaAdi : yapistirma_->kaynak;
+    donem.satirlar = *satirlar;
     const std::string adet = std::to_string(donem.satirlar.size());
     const std::string ad = donem.ad;
-    auto sonuc = donemleriEkle(firmaId, {std::move(donem)});
+    auto sonuc = donemleriEkleKilitli(*aktifFirma_, {std::move(donem)});
     if (!sonuc) return sonuc.hata();
-    {
-        const std::scoped_lock kilit(kilit_);
-        if (dosyadan)
-            dosyaOkumasi_.reset();
-        else
-            yapistirma_.reset();
-    }
+    if (dosyadan)
+        dosyaOkumasi_.reset();
+    else
+        yapistirma_.reset();
     const IkiDilliMetin mesaj =
         dosyadan ? IkiDilliMetin{ad + " dönemi eklendi (" + adet + " satır).",
                                  "Period " + ad + " added (" + adet + " rows)."}

@@ -118,12 +118,14 @@ Sonuc<FirmaVerisi> Oturum::veriOku(const std::string& id) {
 }
 
 Durum Oturum::veriYaz(const std::string& id, const FirmaVerisi& veri) {
+    // Stored first: the screens never show what a failed write lost.
+    if (auto y = firmaDeposu_->yaz(id, firmaVerisiJsona(veri)); !y) return y;
     if (aktifFirma_ == id) {
         aktifVeri_ = veri;
         cozumler_.clear();
         analizler_.clear();
     }
-    return firmaDeposu_->yaz(id, firmaVerisiJsona(veri));
+    return basarili();
 }
 
 Durum Oturum::listeYaz() {
@@ -223,6 +225,11 @@ Sonuc<FirmaVerisi> Oturum::firmaVerisi(const std::string& id) {
 Sonuc<std::optional<std::string>> Oturum::donemleriEkle(const std::string& firmaId,
                                                         std::vector<Donem> donemler) {
     const std::scoped_lock kilit(kilit_);
+    return donemleriEkleKilitli(firmaId, std::move(donemler));
+}
+
+Sonuc<std::optional<std::string>> Oturum::donemleriEkleKilitli(const std::string& firmaId,
+                                                               std::vector<Donem> donemler) {
     Firma* firma = firmaBul(firmaId);
     if (firma == nullptr) return Hata{"firma bulunamadı", "company not found", firmaId};
     auto veri = veriOku(firmaId);
@@ -252,17 +259,11 @@ Sonuc<std::optional<std::string>> Oturum::donemleriEkle(const std::string& firma
 
 Durum Oturum::depoyaYaz(const std::string& id, const json& belge) {
     const std::scoped_lock kilit(kilit_);
-    if (aktifFirma_ == id) {
-        // The active company's copy must stay readable as company data.
-        auto veri = firmaVerisiJsondan(belge);
-        if (!veri) return veri.hata();
-        if (auto y = firmaDeposu_->yaz(id, belge); !y) return y;
-        aktifVeri_ = std::move(*veri);
-        cozumler_.clear();
-        analizler_.clear();
-        return basarili();
-    }
-    return firmaDeposu_->yaz(id, belge);
+    // One reading of company documents: what the session would refuse on
+    // opening is not stored either.
+    auto veri = firmaVerisiJsondan(belge);
+    if (!veri) return veri.hata();
+    return veriYaz(id, *veri);
 }
 
 Durum Oturum::depodanSil(const std::string& id) {

@@ -224,6 +224,12 @@ private:
     [[nodiscard]] Durum etkinlestir(const std::string& id);
     [[nodiscard]] Firma& firmaEkleKilitli(const std::string& ad, const std::string& vkn);
     [[nodiscard]] Durum yedekKaydiYaz(const YedekKaydi& kayit);
+    [[nodiscard]] Sonuc<std::optional<std::string>>
+    donemleriEkleKilitli(const std::string& firmaId, std::vector<Donem> donemler);
+    // Stores a new active and comparison period of the active company
+    // without rewriting its rows.
+    [[nodiscard]] Durum secimDegisti(std::optional<std::string> aktif,
+                                     std::optional<std::string> karsi);
     // Writes the active company's new data and marks the company changed.
     [[nodiscard]] Durum aktifVeriDegisti(FirmaVerisi yeni);
     [[nodiscard]] const HesapCozumu& cozum(const Donem& donem);

@@ -120,6 +120,29 @@ Durum surumDenetle(Baglanti& db) {
     return basarili();
 }
 
+// The document without its periods, and the time of the change.
+Durum ustBilgiyiYaz(Baglanti& b, const json& ust) {
+    auto meta = b.hazirla("INSERT OR REPLACE INTO meta VALUES ('veri', ?1)");
+    if (!meta) return meta.hata();
+    meta->bagla(1, jsonMetni(ust));
+    if (auto s = meta->calistir(); !s) return s;
+    return b.calistir("INSERT OR REPLACE INTO meta VALUES ('degisme', datetime('now'))");
+}
+
+// Runs `isle` in one write transaction: all of it is stored, or nothing.
+template <typename Is> Durum islemIcinde(Baglanti& b, Is&& isle) {
+    if (auto s = b.calistir("BEGIN IMMEDIATE"); !s) return s;
+    if (auto sonuc = isle(); !sonuc) {
+        (void)b.calistir("ROLLBACK");
+        return sonuc;
+    }
+    if (auto s = b.calistir("COMMIT"); !s) {
+        (void)b.calistir("ROLLBACK");
+        return s;
+    }
+    return basarili();
+}
+
 } // namespace
 
 bool gecerliFirmaKimligi(std::string_view id) {
@@ -273,7 +296,6 @@ Durum FirmaDeposu::yaz(std::string_view idMetni, const json& belge) {
     if (!db) return db.hata();
     Baglanti& b = **db;
 
-    if (auto s = b.calistir("BEGIN IMMEDIATE"); !s) return s;
     auto isle = [&]() -> Durum {
         if (auto s = b.calistir("DELETE FROM mizan_satiri; DELETE FROM donem;"); !s) return s;
         auto donemEkle = b.hazirla("INSERT INTO donem (id, sira, ad, bitis, ay, demo, json) "
@@ -308,9 +330,12 @@ Durum FirmaDeposu::yaz(std::string_view idMetni, const json& belge) {
             const auto satirlar = donem.find("satirlar");
             if (satirlar == donem.end() || !satirlar->is_array()) continue;
             std::int64_t satirSirasi = 0;
-            static const json bos = json::object();
-            for (const json& satirDegeri : *satirlar) {
-                const json& satir = satirDegeri.is_object() ? satirDegeri : bos;
+            for (const json& satir : *satirlar) {
+                // A row without its balance is refused: storing 0 would invent a figure.
+                const auto bakiye = satir.is_object() ? sayiUyesi(satir, "bakiye") : std::nullopt;
+                if (!bakiye)
+                    return Hata{"satırın bakiyesi yok", "row has no balance",
+                                donemId + " #" + std::to_string(satirSirasi + 1)};
                 satirEkle->sifirla();
                 satirEkle->bagla(1, donemId);
                 satirEkle->bagla(2, satirSirasi++);
@@ -318,27 +343,28 @@ Durum FirmaDeposu::yaz(std::string_view idMetni, const json& belge) {
                 satirEkle->bagla(4, metinUyesi(satir, "ad"));
                 satirEkle->bagla(5, sayiUyesi(satir, "borc"));
                 satirEkle->bagla(6, sayiUyesi(satir, "alacak"));
-                satirEkle->bagla(7, sayiUyesi(satir, "bakiye").value_or(0.0));
+                satirEkle->bagla(7, *bakiye);
                 if (auto s = satirEkle->calistir(); !s) return s;
             }
         }
         json veri = belge;
         veri.erase("donemler");
-        auto meta = b.hazirla("INSERT OR REPLACE INTO meta VALUES ('veri', ?1)");
-        if (!meta) return meta.hata();
-        meta->bagla(1, jsonMetni(veri));
-        if (auto s = meta->calistir(); !s) return s;
-        return b.calistir("INSERT OR REPLACE INTO meta VALUES ('degisme', datetime('now'))");
+        return ustBilgiyiYaz(b, veri);
     };
-    if (auto sonuc = isle(); !sonuc) {
-        (void)b.calistir("ROLLBACK");
-        return sonuc;
-    }
-    if (auto s = b.calistir("COMMIT"); !s) {
-        (void)b.calistir("ROLLBACK");
-        return s;
-    }
-    return basarili();
+    return islemIcinde(b, isle);
+}
+
+Durum FirmaDeposu::ustBilgiYaz(std::string_view idMetni, const json& ust) {
+    const std::string id(idMetni);
+    if (!gecerliFirmaKimligi(id)) return kimlikHatasi(id);
+    if (!ust.is_object()) return Hata::sistem("JSON: not an object");
+    if (ust.contains("donemler"))
+        return Hata::sistem("the head of a company document carries no periods");
+    const std::scoped_lock kilit(kilit_);
+    auto db = baglanti(id, true);
+    if (!db) return db.hata();
+    Baglanti& b = **db;
+    return islemIcinde(b, [&] { return ustBilgiyiYaz(b, ust); });
 }
 
 Durum FirmaDeposu::sil(std::string_view idMetni) {

@@ -54,6 +54,9 @@ public:
     // Replaces the whole document in one transaction; on any failure the
     // previous document stays.
     [[nodiscard]] Durum yaz(std::string_view id, const nlohmann::json& belge);
+    // Replaces the document's members other than its periods (the selection,
+    // settings): a small write that leaves the rows as they are.
+    [[nodiscard]] Durum ustBilgiYaz(std::string_view id, const nlohmann::json& ust);
     // Moves the company's files to the recycle folder.
     [[nodiscard]] Durum sil(std::string_view id);
     // Restores a recycled company; answers the id it now has.

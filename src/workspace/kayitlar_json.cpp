@@ -45,6 +45,12 @@ struct YanlisTur {
     throw YanlisTur{yol.metin(), std::string(beklenen), deger.type_name()};
 }
 
+// A member the record cannot do without; reading it as a default would
+// invent a figure.
+struct EksikUye {
+    std::string yol;
+};
+
 void nesneOlmali(const json& deger, const Yol& yol) {
     if (!deger.is_object()) yanlisTur(yol, "object", deger);
 }
@@ -111,6 +117,18 @@ std::optional<std::string> secimliMetinOku(const json& nesne, std::string_view a
 double sayiOku(const json& nesne, std::string_view ad, const Yol& yol, double varsayilan = 0.0) {
     const json* deger = uye(nesne, ad);
     return deger ? sayiDegeri(*deger, yol.alt(ad)) : varsayilan;
+}
+
+double gerekliSayiOku(const json& nesne, std::string_view ad, const Yol& yol) {
+    const json* deger = uye(nesne, ad);
+    if (!deger) throw EksikUye{yol.alt(ad).metin()};
+    return sayiDegeri(*deger, yol.alt(ad));
+}
+
+std::string gerekliMetinOku(const json& nesne, std::string_view ad, const Yol& yol) {
+    const json* deger = uye(nesne, ad);
+    if (!deger) throw EksikUye{yol.alt(ad).metin()};
+    return metinDegeri(*deger, yol.alt(ad));
 }
 
 std::optional<double> secimliSayiOku(const json& nesne, std::string_view ad, const Yol& yol) {
@@ -210,11 +228,11 @@ Firma firmaOku(const json& j, const Yol& yol) {
 MizanSatiri mizanSatiriOku(const json& j, const Yol& yol) {
     nesneOlmali(j, yol);
     MizanSatiri s;
-    s.kod = metinOku(j, "kod", yol);
+    s.kod = gerekliMetinOku(j, "kod", yol);
     s.ad = metinOku(j, "ad", yol);
     s.borc = secimliSayiOku(j, "borc", yol);
     s.alacak = secimliSayiOku(j, "alacak", yol);
-    s.bakiye = sayiOku(j, "bakiye", yol);
+    s.bakiye = gerekliSayiOku(j, "bakiye", yol);
     return s;
 }
 
@@ -330,6 +348,9 @@ template <typename Okuyucu> auto guvenliOku(const json& belge, Okuyucu okuyucu) 
         return Sonuc<Deger>(
             Hata{"Belgedeki bir değerin türü yanlış", "A value in the document has the wrong type",
                  h.yol + ": beklenen/expected " + h.beklenen + ", gelen/found " + h.gelen});
+    } catch (const EksikUye& h) {
+        return Sonuc<Deger>(Hata{"Belgede gerekli bir değer eksik",
+                                 "A required value is missing from the document", h.yol});
     } catch (const std::bad_alloc&) {
         return Sonuc<Deger>(
             Hata{"Belge için bellek yetmedi", "Not enough memory for the document", {}});
@@ -437,9 +458,15 @@ Sonuc<std::vector<Donem>> donemlerJsondan(const json& belge) {
 }
 
 json firmaVerisiJsona(const FirmaVerisi& v) {
+    json j = firmaUstBilgisiJsona(v);
+    j["donemler"] = donemlerJsona(v.donemler);
+    return j;
+}
+
+json firmaUstBilgisiJsona(const FirmaVerisi& v) {
     // Unknown members first, so the known ones always win.
     json j = v.digerUyeler.is_object() ? v.digerUyeler : json::object();
-    j["donemler"] = donemlerJsona(v.donemler);
+    j.erase("donemler");
     j["aktif"] = secimli(v.aktif);
     j["karsi"] = secimli(v.karsi);
     j["amortismanHesaplari"] = v.amortismanHesaplari;

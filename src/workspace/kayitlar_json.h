@@ -33,6 +33,9 @@ namespace dengemat {
 
 [[nodiscard]] nlohmann::json firmaVerisiJsona(const FirmaVerisi& veri);
 [[nodiscard]] Sonuc<FirmaVerisi> firmaVerisiJsondan(const nlohmann::json& belge);
+// Everything of the document but its periods: the selection, settings and
+// members kept for newer versions. Small, so it is stored on its own.
+[[nodiscard]] nlohmann::json firmaUstBilgisiJsona(const FirmaVerisi& veri);
 
 [[nodiscard]] nlohmann::json mizanSatiriJsona(const MizanSatiri& satir);
 [[nodiscard]] Sonuc<MizanSatiri> mizanSatiriJsondan(const nlohmann::json& belge);

@@ -5,6 +5,7 @@ namespace dengemat {
 namespace {
 
 using test::OturumTesti;
+using nlohmann::json;
 
 TEST_F(OturumTesti, FirstStartCreatesOneCompanyAndLaterStartsKeepIt) {
     std::string id;
@@ -219,6 +220,65 @@ TEST_F(OturumTesti, PurchasesAreReadInTheUsersLanguage) {
             EXPECT_EQ(gosterilen, c.alislar) << c.metin;
         }
     }
+}
+
+// The store is written before the screens see a change: a write the store
+// refuses leaves the session on what is stored, and says why.
+TEST_F(OturumTesti, AFailedWriteLeavesTheStoredStateOnScreen) {
+    auto o = oturumAc();
+    const std::string id = *o->aktifFirmaId();
+    ASSERT_TRUE(o->donemleriEkle(id, {donem("2025/12", "2025-12-31", 100)}));
+    const FirmaVerisi once = *o->firmaVerisi(id);
+
+    // Two periods under one id break the store's key.
+    Donem a = donem("2026/03", "2026-03-31", 1);
+    Donem b = donem("2026/06", "2026-06-30", 2);
+    a.id = b.id = "ayni";
+    const auto eklenen = o->donemleriEkle(id, {a, b});
+    ASSERT_FALSE(eklenen);
+    EXPECT_NE(eklenen.hata().metin().find("UNIQUE"), std::string::npos) << eklenen.hata().metin();
+    EXPECT_EQ(*o->firmaVerisi(id), once) << "the screens keep the stored periods";
+    EXPECT_EQ(o->kabukDurumu()["donemler"].size(), 1u);
+
+    // A document missing a row's balance is refused whole, for the active
+    // company as for any other; nothing is read as 0.
+    json belge = firmaVerisiJsona(once);
+    belge["donemler"][0]["satirlar"][0].erase("bakiye");
+    const Durum yazilan = o->depoyaYaz(id, belge);
+    ASSERT_FALSE(yazilan);
+    EXPECT_NE(yazilan.hata().metin().find("$.donemler[0].satirlar[0].bakiye"), std::string::npos)
+        << yazilan.hata().metin();
+    EXPECT_EQ(*o->firmaVerisi(id), once);
+    auto baska = o->firmaEkle("Başka", "");
+    ASSERT_TRUE(baska);
+    EXPECT_FALSE(o->depoyaYaz(baska->id, belge));
+    EXPECT_TRUE(o->firmaVerisi(baska->id)->donemler.empty());
+}
+
+// Choosing the active or comparison period stores the choice alone; the
+// rows stay as they were and the choice survives a restart.
+TEST_F(OturumTesti, SelectionIsStoredApartFromTheRows) {
+    std::string id;
+    std::vector<Donem> donemler;
+    {
+        auto o = oturumAc();
+        id = *o->aktifFirmaId();
+        ASSERT_TRUE(o->donemleriEkle(id, {donem("2025/12", "2025-12-31", 100),
+                                          donem("2026/06", "2026-06-30", 50)}));
+        donemler = o->firmaVerisi(id)->donemler;
+        ASSERT_TRUE(o->aktifDonemSec(donemler[0].id));
+        ASSERT_TRUE(o->karsiDonemSec(donemler[1].id));
+        EXPECT_FALSE(o->karsiDonemSec(std::string("yok")));
+    }
+    auto o = oturumAc();
+    const FirmaVerisi veri = *o->firmaVerisi(id);
+    EXPECT_EQ(veri.aktif, donemler[0].id);
+    EXPECT_EQ(veri.karsi, donemler[1].id);
+    EXPECT_EQ(veri.donemler, donemler);
+    EXPECT_EQ(o->ayarlar().karsi, donemler[1].id);
+    // The active period as the comparison is none.
+    ASSERT_TRUE(o->karsiDonemSec(donemler[0].id));
+    EXPECT_EQ(o->firmaVerisi(id)->karsi, std::nullopt);
 }
 
 } // namespace

@@ -71,8 +71,7 @@ TEST_F(FirmaDeposuTesti, DocumentRoundTripFollowsTheStorageRules) {
              {"alacak", 0},
              {"bakiye", 10.5},
              {"fazla", "atılır"}},
-            {{"kod", "120.01"}, {"ad", "Müşteri Ç"}, {"bakiye", -3.25}},
-            {{"kod", "320"}, {"ad", "Satıcı"}}}}},
+            {{"kod", "120.01"}, {"ad", "Müşteri Ç"}, {"bakiye", -3.25}}}}},
          {{"id", "d2"}, {"ad", "2025/12"}, {"bitis", "2025-12-31"}, {"satirlar", json::array()}}});
     ASSERT_TRUE(d.yaz("f1", belge(donemler, {{"amortismanHesaplari", {"770.01"}}})));
 
@@ -84,14 +83,13 @@ TEST_F(FirmaDeposuTesti, DocumentRoundTripFollowsTheStorageRules) {
     EXPECT_EQ(d1["kaynak"], "mizan.xlsx") << "other period members survive";
     EXPECT_EQ(d1["ay"], 6.9) << "the period's own JSON keeps its value";
     const json& satirlar = d1["satirlar"];
-    ASSERT_EQ(satirlar.size(), 3u);
+    ASSERT_EQ(satirlar.size(), 2u);
     EXPECT_EQ(
         satirlar[0],
         json({{"kod", "100"}, {"ad", "Kasa"}, {"borc", 10.5}, {"alacak", 0.0}, {"bakiye", 10.5}}))
         << "members other than the five are dropped";
     EXPECT_EQ(satirlar[1]["borc"], nullptr);
     EXPECT_EQ(satirlar[1]["ad"], "Müşteri Ç");
-    EXPECT_EQ(satirlar[2]["bakiye"], 0.0) << "a missing balance reads back as 0";
     EXPECT_EQ(okunan["donemler"][1]["satirlar"], json::array());
 
     auto db = hamAc("f1");
@@ -128,6 +126,14 @@ TEST_F(FirmaDeposuTesti, ABadWriteIsRefusedAndTheEarlierDocumentStays) {
         {belge(json::array({{{"id", ""}}})), "dönem kimliği boş / empty period id"},
         {belge(json::array({{{"id", 7}}})), "dönem kimliği boş / empty period id"},
         {json::array(), "JSON: not an object"},
+        // A balance is never made up: a row without one is refused, not stored as 0.
+        {belge(json::array({{{"id", "y"}, {"satirlar", {{{"kod", "320"}}}}}})),
+         "satırın bakiyesi yok / row has no balance: y #1"},
+        {belge(json::array({{{"id", "y"}, {"satirlar", {{{"kod", "320"}, {"bakiye", "5"}}}}}})),
+         "satırın bakiyesi yok / row has no balance"},
+        {belge(json::array(
+             {{{"id", "y"}, {"satirlar", {{{"kod", "100"}, {"bakiye", 1}}, "satır"}}}})),
+         "satırın bakiyesi yok / row has no balance: y #2"},
     };
     for (const Durum& dur : durumlar) {
         const auto sonuc = d.yaz("f1", dur.belge);
@@ -137,6 +143,25 @@ TEST_F(FirmaDeposuTesti, ABadWriteIsRefusedAndTheEarlierDocumentStays) {
         EXPECT_EQ(okunan["donemler"][0]["ad"], "ilk") << dur.belge.dump();
         EXPECT_EQ(okunan["aktif"], "a");
     }
+}
+
+TEST_F(FirmaDeposuTesti, TheHeadIsWrittenWithoutTouchingThePeriods) {
+    auto d = depo();
+    const json donemler = json::array(
+        {{{"id", "d1"}, {"ad", "2026/06"}, {"satirlar", {{{"kod", "100"}, {"bakiye", 1.5}}}}}});
+    ASSERT_TRUE(d.yaz("f1", belge(donemler, {{"aktif", "d1"}, {"gelecek", 7}})));
+    const json once = **d.oku("f1");
+    ASSERT_TRUE(d.ustBilgiYaz("f1", {{"aktif", nullptr}, {"karsi", "d1"}, {"gelecek", 7}}));
+    const json sonra = **d.oku("f1");
+    EXPECT_EQ(sonra["donemler"], once["donemler"]);
+    EXPECT_EQ(sonra["aktif"], nullptr);
+    EXPECT_EQ(sonra["karsi"], "d1");
+    EXPECT_EQ(sonra["gelecek"], 7);
+
+    const auto hatali = d.ustBilgiYaz("f1", {{"donemler", json::array()}});
+    ASSERT_FALSE(hatali) << "a head carrying periods would drop them";
+    EXPECT_FALSE(d.ustBilgiYaz("../x", json::object()));
+    EXPECT_EQ((**d.oku("f1"))["donemler"], once["donemler"]);
 }
 
 TEST_F(FirmaDeposuTesti, InvalidIdsAreRefusedEverywhere) {
@@ -267,7 +292,7 @@ TEST_F(FirmaDeposuTesti, FilesAreEncrypted) {
     const std::string iz = "GIZLI-MUSTERI-ADI-7781";
     ASSERT_TRUE(d.yaz(
         "f1", belge(json::array(
-                        {{{"id", "p"}, {"ad", iz}, {"satirlar", {{{"kod", "120"}, {"ad", iz}}}}}}),
+                        {{{"id", "p"}, {"ad", iz}, {"satirlar", {{{"kod", "120"}, {"ad", iz}, {"bakiye", 1}}}}}}),
                     {{"not", iz}})));
     const std::string bayt = *dosyaOku(klasor / "firmalar/f1.db");
     EXPECT_EQ(bayt.find(iz), std::string::npos);

@@ -44,20 +44,41 @@ TEST(DonemJson, GidisDonusVeUyeAdlari) {
 
 // A missing member and a null member read alike.
 TEST(DonemJson, EksikVeNullAyni) {
-    const json eksik = json::parse(R"({"satirlar": [{"kod": "100"}]})");
+    const json eksik = json::parse(R"({"satirlar": [{"kod": "100", "bakiye": 5}]})");
     const json bos = json::parse(
         R"({"id": null, "ad": null, "ay": null, "demo": null, "eklenme": null,
-            "satirlar": [{"kod": "100", "ad": null, "borc": null, "alacak": null, "bakiye": null}]})");
+            "satirlar": [{"kod": "100", "ad": null, "borc": null, "alacak": null, "bakiye": 5}]})");
     const Sonuc<Donem> a = donemJsondan(eksik);
     const Sonuc<Donem> b = donemJsondan(bos);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(*a, *b);
     EXPECT_EQ(a->ay, std::nullopt);
     EXPECT_FALSE(a->demo);
-    EXPECT_EQ(a->satirlar.at(0), (MizanSatiri{"100", "", std::nullopt, std::nullopt, 0.0}));
+    EXPECT_EQ(a->satirlar.at(0), (MizanSatiri{"100", "", std::nullopt, std::nullopt, 5.0}));
     EXPECT_TRUE(donemJsondan(json::parse(R"({"satirlar": null})"))->satirlar.empty());
     // A whole number written with a fraction part is still a count.
     EXPECT_EQ(donemJsondan(json::parse(R"({"ay": 6.0})"))->ay, 6);
+}
+
+// A row's code and balance are required: a missing (or null) one is refused
+// with its path, never read as "" or 0.
+TEST(DonemJson, GerekliUyeEksikseReddedilir) {
+    const std::pair<const char*, const char*> ornekler[] = {
+        {R"({"satirlar": [{"kod": "100", "bakiye": 1}, {"kod": "320"}]})", "$.satirlar[1].bakiye"},
+        {R"({"satirlar": [{"kod": "100", "bakiye": null}]})", "$.satirlar[0].bakiye"},
+        {R"({"satirlar": [{"bakiye": 3}]})", "$.satirlar[0].kod"},
+    };
+    for (const auto& [belge, yol] : ornekler) {
+        const Sonuc<Donem> d = donemJsondan(json::parse(belge));
+        ASSERT_FALSE(d) << belge;
+        EXPECT_EQ(d.hata().metin(), std::string("Belgede gerekli bir değer eksik / A required value "
+                                                "is missing from the document: ") +
+                                        yol);
+    }
+    const Sonuc<FirmaVerisi> v = firmaVerisiJsondan(
+        json::parse(R"({"donemler": [{"id": "a", "satirlar": [{"kod": "100"}]}]})"));
+    ASSERT_FALSE(v);
+    EXPECT_NE(v.hata().metin().find("$.donemler[0].satirlar[0].bakiye"), std::string::npos);
 }
 
 // Wrong types are refused with the path of the value, what was expected and what came.
@@ -69,7 +90,7 @@ TEST(KayitJson, YanlisTurler) {
     };
     const Ornek ornekler[] = {
         {"donem", R"([])", "$: beklenen/expected object, gelen/found array"},
-        {"donem", R"({"satirlar": [{}, {"bakiye": "12"}]})",
+        {"donem", R"({"satirlar": [{"kod": "1", "bakiye": 1}, {"kod": "2", "bakiye": "12"}]})",
          "$.satirlar[1].bakiye: beklenen/expected number, gelen/found string"},
         {"donem", R"({"satirlar": {}})", "$.satirlar: beklenen/expected array, gelen/found object"},
         {"donem", R"({"satirlar": [3]})",
@@ -88,7 +109,7 @@ TEST(KayitJson, YanlisTurler) {
          "$.ekTablolar: beklenen/expected array, gelen/found object"},
         {"firmaVerisi", R"({"amortismanHesaplari": ["770", 771]})",
          "$.amortismanHesaplari[1]: beklenen/expected string, gelen/found number"},
-        {"firmaVerisi", R"({"donemler": [{"satirlar": [{"borc": true}]}]})",
+        {"firmaVerisi", R"({"donemler": [{"satirlar": [{"kod": "1", "borc": true}]}]})",
          "$.donemler[0].satirlar[0].borc: beklenen/expected number, gelen/found boolean"},
         {"firmalar", R"([{"donemSayisi": -1.5}])",
          "$[0].donemSayisi: beklenen/expected integer, gelen/found fractional number"},
