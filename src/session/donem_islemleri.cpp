@@ -80,10 +80,12 @@ Durum Oturum::secimDegisti(std::optional<std::string> aktif, std::optional<std::
     aktifVeri_.aktif = std::move(aktif);
     aktifVeri_.karsi = std::move(karsi);
     firma->degisme = simdi();
-    if (auto y = listeYaz(); !y) return y;
     ayarlar_.aktif = aktifVeri_.aktif;
     ayarlar_.karsi = aktifVeri_.karsi;
-    return ayarlarYaz();
+    auto ayarKaydi = ayarlarKaydi();
+    if (!ayarKaydi) return ayarKaydi.hata();
+    // The list (changed since saving) and the settings in one commit.
+    return arayuz_.yaz({{"firmalar", firmalarJsona(firmalar_)}, {"ayarlar", *ayarKaydi}});
 }
 
 Durum Oturum::aktifDonemSec(const std::string& donemId) {

@@ -132,7 +132,7 @@ Durum Oturum::listeYaz() {
     return arayuz_.yaz("firmalar", firmalarJsona(firmalar_));
 }
 
-Durum Oturum::ayarlarYaz() {
+Sonuc<json> Oturum::ayarlarKaydi() const {
     Ayarlar kayit = ayarlar_;
     // The live-data key is a secret: the record holds it wrapped.
     if (!kayit.apiAnahtar.empty()) {
@@ -140,7 +140,13 @@ Durum Oturum::ayarlarYaz() {
         if (!sarili) return sarili.hata();
         kayit.apiAnahtar = "sarili:" + *sarili;
     }
-    return arayuz_.yaz("ayarlar", ayarlarJsona(kayit));
+    return ayarlarJsona(kayit);
+}
+
+Durum Oturum::ayarlarYaz() {
+    auto kayit = ayarlarKaydi();
+    if (!kayit) return kayit.hata();
+    return arayuz_.yaz("ayarlar", *kayit);
 }
 
 Durum Oturum::etkinlestir(const std::string& id) {

@@ -220,6 +220,7 @@ private:
     [[nodiscard]] Sonuc<FirmaVerisi> veriOku(const std::string& id);
     [[nodiscard]] Durum veriYaz(const std::string& id, const FirmaVerisi& veri);
     [[nodiscard]] Durum listeYaz();
+    [[nodiscard]] Sonuc<nlohmann::json> ayarlarKaydi() const;
     [[nodiscard]] Durum ayarlarYaz();
     [[nodiscard]] Durum etkinlestir(const std::string& id);
     [[nodiscard]] Firma& firmaEkleKilitli(const std::string& ad, const std::string& vkn);

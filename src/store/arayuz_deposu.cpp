@@ -85,6 +85,25 @@ Durum ArayuzDeposu::yaz(const std::string& anahtar, const json& deger) {
     return d->calistir();
 }
 
+Durum ArayuzDeposu::yaz(const std::vector<std::pair<std::string, json>>& kayitlar) {
+    const std::scoped_lock kilit(*kilit_);
+    if (auto s = db_.calistir("BEGIN IMMEDIATE"); !s) return s;
+    auto isle = [&]() -> Durum {
+        auto d = db_.hazirla("INSERT OR REPLACE INTO kv VALUES (?1, ?2)");
+        if (!d) return d.hata();
+        for (const auto& [anahtar, deger] : kayitlar) {
+            d->sifirla();
+            d->bagla(1, anahtar);
+            d->bagla(2, deger.dump(-1, ' ', false, json::error_handler_t::replace));
+            if (auto s = d->calistir(); !s) return s;
+        }
+        return db_.calistir("COMMIT");
+    };
+    Durum sonuc = isle();
+    if (!sonuc) (void)db_.calistir("ROLLBACK");
+    return sonuc;
+}
+
 Durum ArayuzDeposu::sil(const std::string& anahtar) {
     const std::scoped_lock kilit(*kilit_);
     auto d = db_.hazirla("DELETE FROM kv WHERE anahtar = ?1");

@@ -31,6 +31,9 @@ public:
 
     [[nodiscard]] Sonuc<std::optional<nlohmann::json>> oku(const std::string& anahtar);
     [[nodiscard]] Durum yaz(const std::string& anahtar, const nlohmann::json& deger);
+    // Several records in one transaction: all are written, or none, for
+    // the cost of one commit.
+    [[nodiscard]] Durum yaz(const std::vector<std::pair<std::string, nlohmann::json>>& kayitlar);
     [[nodiscard]] Durum sil(const std::string& anahtar);
     [[nodiscard]] Sonuc<std::vector<std::string>> anahtarlar();
 
