@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     // Everything this program creates (folders, stores, journals, files)
     // holds the user's companies: private to the user from the start.
     ::umask(077);
+    // A file-size limit reached is a failed write the caller reports, not a
+    // kill that loses the session.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App uygulama{std::string(kimlik::tanim), "dengemat"};
     uygulama.set_version_flag("--version",
                               std::string(kimlik::urunAdi) + " " + std::string(kimlik::surum));

@@ -20,8 +20,6 @@ Sonuc<std::unique_ptr<Oturum>> uygulamaOturumuAc(const std::optional<std::string
     if (!anahtar) return anahtar.hata();
     OturumBaglami baglam;
     baglam.uyarilar = gizlilikUyarilari(*klasor, *anahtarYolu);
-    for (const IkiDilliMetin& uyari : baglam.uyarilar)
-        std::cerr << uyari.tr << " / " << uyari.en << '\n';
     baglam.veriKlasoru = *klasor;
     baglam.belgelerKlasoru = belgelerKlasoru();
     baglam.saat = [] { return std::chrono::system_clock::now(); };
@@ -33,7 +31,11 @@ Sonuc<std::unique_ptr<Oturum>> uygulamaOturumuAc(const std::optional<std::string
         for (std::uint8_t& bayt : hedef)
             bayt = static_cast<std::uint8_t>(sistem() & 0xFF);
     };
-    return Oturum::ac(std::move(baglam), std::move(*anahtar));
+    auto oturum = Oturum::ac(std::move(baglam), std::move(*anahtar));
+    if (oturum)
+        for (const IkiDilliMetin& uyari : (*oturum)->uyarilar())
+            std::cerr << uyari.tr << " / " << uyari.en << '\n';
+    return oturum;
 }
 
 } // namespace dengemat

@@ -106,7 +106,34 @@ Durum Oturum::yukle() {
     std::string hedef = firmalar_.front().id;
     if (ayarlar_.aktifFirma && firmaBul(*ayarlar_.aktifFirma) != nullptr)
         hedef = *ayarlar_.aktifFirma;
-    return etkinlestir(hedef);
+    const Ayarlar onceki = ayarlar_;
+    if (auto e = etkinlestirYazmadan(hedef); !e) return e;
+    // Nothing changed, nothing written: a full disk still lets the program
+    // start and show what is stored.
+    if (ayarlar_ == onceki) return basarili();
+    if (auto y = ayarlarYaz(); !y) baglam_.uyarilar.push_back(yazilamadiUyarisi(y.hata()));
+    return basarili();
+}
+
+IkiDilliMetin Oturum::yazilamadiUyarisi(const Hata& hata) const {
+    std::error_code e;
+    const auto yer = fs::space(baglam_.veriKlasoru, e);
+    // Less than a page or two left counts as full.
+    const bool dolu = !e && yer.available < 64 * 1024;
+    const std::string neden = hata.metin();
+    if (dolu)
+        return {"Disk dolu: program salt okunur açıldı, değişiklikler yer açılınca yazılır (" +
+                    neden + ")",
+                "The disk is full: the program opened read-only; changes are written once "
+                "there is room (" +
+                    neden + ")"};
+    return {"Başlangıçta yazılamadı: program salt okunur açıldı (" + neden + ")",
+            "Could not write at start-up: the program opened read-only (" + neden + ")"};
+}
+
+std::vector<IkiDilliMetin> Oturum::uyarilar() const {
+    const std::scoped_lock kilit(kilit_);
+    return baglam_.uyarilar;
 }
 
 Sonuc<FirmaVerisi> Oturum::veriOku(const std::string& id) {
@@ -150,6 +177,11 @@ Durum Oturum::ayarlarYaz() {
 }
 
 Durum Oturum::etkinlestir(const std::string& id) {
+    if (auto e = etkinlestirYazmadan(id); !e) return e;
+    return ayarlarYaz();
+}
+
+Durum Oturum::etkinlestirYazmadan(const std::string& id) {
     auto belge = firmaDeposu_->oku(id);
     if (!belge) return belge.hata();
     FirmaVerisi veri;
@@ -165,7 +197,7 @@ Durum Oturum::etkinlestir(const std::string& id) {
     ayarlar_.aktifFirma = id;
     ayarlar_.aktif = aktifVeri_.aktif;
     ayarlar_.karsi = aktifVeri_.karsi;
-    return ayarlarYaz();
+    return basarili();
 }
 
 Firma& Oturum::firmaEkleKilitli(const std::string& ad, const std::string& vkn) {
@@ -285,6 +317,7 @@ json Oturum::depoDurumu() const {
     durum["rozet"] =
         iki({"🔒 Şifreli veritabanı (bu cihazda)", "🔒 Encrypted database on this device"});
     json uyarilar = json::array();
+    const std::scoped_lock kilit(kilit_);
     for (const IkiDilliMetin& uyari : baglam_.uyarilar)
         uyarilar.push_back(iki(uyari));
     durum["uyarilar"] = std::move(uyarilar);

@@ -148,6 +148,9 @@ public:
     [[nodiscard]] Sonuc<Firma> kurtarmaListeyeEkle(const std::string& id);
     [[nodiscard]] Sonuc<Firma> kurtarmaGeriGetir(const std::string& dosya);
     [[nodiscard]] nlohmann::json depoDurumu() const;
+    // What start-up found: a data folder open to others, a disk too full to
+    // write on.
+    [[nodiscard]] std::vector<IkiDilliMetin> uyarilar() const;
 
     // The shell's state bundle (see kabuk.cpp).
     [[nodiscard]] nlohmann::json kabukDurumu();
@@ -223,6 +226,9 @@ private:
     [[nodiscard]] Sonuc<nlohmann::json> ayarlarKaydi() const;
     [[nodiscard]] Durum ayarlarYaz();
     [[nodiscard]] Durum etkinlestir(const std::string& id);
+    // Makes the company active in memory; the caller stores the settings.
+    [[nodiscard]] Durum etkinlestirYazmadan(const std::string& id);
+    [[nodiscard]] IkiDilliMetin yazilamadiUyarisi(const Hata& hata) const;
     [[nodiscard]] Firma& firmaEkleKilitli(const std::string& ad, const std::string& vkn);
     [[nodiscard]] Durum yedekKaydiYaz(const YedekKaydi& kayit);
     [[nodiscard]] Sonuc<std::optional<std::string>>

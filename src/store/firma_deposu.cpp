@@ -143,6 +143,15 @@ template <typename Is> Durum islemIcinde(Baglanti& b, Is&& isle) {
     return basarili();
 }
 
+// A journal left by a killed write must be rolled back before the store can
+// be read, and only a writing connection may do that; otherwise the listing
+// reads without the right to change anything.
+Baglanti::Kip kurtarmaKipi(const fs::path& db) {
+    std::error_code hata;
+    const fs::path gunluk = fs::path(db.string() + "-journal");
+    return fs::exists(gunluk, hata) ? Baglanti::Kip::okumaYazma : Baglanti::Kip::yalnizOkuma;
+}
+
 } // namespace
 
 bool gecerliFirmaKimligi(std::string_view id) {
@@ -463,7 +472,7 @@ std::vector<FirmaDosyasiGirdisi> FirmaDeposu::disktekiFirmalar() const {
                               "key could not be unlocked (different user account or computer?)",
                               anahtar.hata().metin()}
                              .metin();
-            } else if (auto db = sifreliAc(yol, *anahtar, Baglanti::Kip::yalnizOkuma); !db) {
+            } else if (auto db = sifreliAc(yol, *anahtar, kurtarmaKipi(yol)); !db) {
                 g.not_ = db.hata().metin();
             } else if (auto surum = surumDenetle(*db); !surum) {
                 g.not_ = surum.hata().metin();

@@ -1,6 +1,11 @@
 #include "oturum_fixture.h"
 #include "workspace/firma_kurallari.h"
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace dengemat {
 namespace {
 
@@ -279,6 +284,42 @@ TEST_F(OturumTesti, SelectionIsStoredApartFromTheRows) {
     // The active period as the comparison is none.
     ASSERT_TRUE(o->karsiDonemSec(donemler[0].id));
     EXPECT_EQ(o->firmaVerisi(id)->karsi, std::nullopt);
+}
+
+// Start-up writes nothing when nothing changed, and a write it cannot do (a
+// full disk; here a file-size limit of 0 in a child process) leaves the
+// program started, read-only, with a warning.
+TEST_F(OturumTesti, AFullDiskStillStartsReadOnly) {
+    {
+        auto o = oturumAc();
+        ASSERT_TRUE(o->donemleriEkle(*o->aktifFirmaId(), {donem("2025/12", "2025-12-31", 1)}));
+    }
+    const auto cocuktaAc = [&](bool ayarBozuk) {
+        const pid_t cocuk = fork();
+        if (cocuk == 0) {
+            if (ayarBozuk) {
+                // Settings naming a company that is gone: start-up must rewrite them.
+                auto ua = KullaniciAnahtari::yukleVeyaOlustur(klasor / "ayar/ana-anahtar");
+                auto arayuz = ArayuzDeposu::ac(klasor / "veri", std::move(*ua));
+                if (!arayuz || !arayuz->yaz("ayarlar", json{{"aktifFirma", "gitti"}})) _exit(10);
+            }
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit sifir{0, 0};
+            setrlimit(RLIMIT_FSIZE, &sifir);
+            auto o = oturumAc();
+            if (!o) _exit(11);
+            if (o->firmaVerisi(*o->aktifFirmaId())->donemler.size() != 1) _exit(12);
+            const auto uyarilar = o->uyarilar();
+            const bool uyardi =
+                !uyarilar.empty() && uyarilar.back().en.find("read-only") != std::string::npos;
+            _exit(uyardi == ayarBozuk ? 0 : 13);
+        }
+        int durum = 0;
+        waitpid(cocuk, &durum, 0);
+        return WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
+    };
+    EXPECT_EQ(cocuktaAc(false), 0) << "nothing to write, no warning";
+    EXPECT_EQ(cocuktaAc(true), 0) << "a write that fails is a warning, not a failed start";
 }
 
 } // namespace

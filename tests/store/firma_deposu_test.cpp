@@ -344,5 +344,42 @@ TEST_F(FirmaDeposuTesti, AKilledWriterLeavesAReadableDocument) {
         ASSERT_EQ(satir["bakiye"], tur) << "no mixed document";
 }
 
+// A write that died after changing the file leaves a journal that must be
+// rolled back; the recovery list does so and lists the company as readable,
+// with the document as it was before that write.
+TEST_F(FirmaDeposuTesti, TheListingRecoversAStoreWithALeftoverJournal) {
+    json satirlar = json::array();
+    for (int i = 0; i < 20000; ++i)
+        satirlar.push_back({{"kod", "120." + std::to_string(i)}, {"bakiye", 7}});
+    {
+        auto d = depo();
+        ASSERT_TRUE(d.yaz("f1", belge(json::array(
+                                    {{{"id", "p"}, {"ad", "önce"}, {"satirlar", satirlar}}}))));
+    }
+    const pid_t cocuk = fork();
+    ASSERT_GE(cocuk, 0);
+    if (cocuk == 0) {
+        // A tiny cache spills the change into the file mid-transaction; the
+        // process then dies without committing.
+        Baglanti db = hamAc("f1");
+        const bool yazdi =
+            db.calistir("PRAGMA cache_size = 1; BEGIN; DELETE FROM mizan_satiri;") &&
+            db.calistir("UPDATE donem SET ad = 'yarım'");
+        _exit(yazdi ? 0 : 3);
+    }
+    int durum = 0;
+    waitpid(cocuk, &durum, 0);
+    ASSERT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0);
+    ASSERT_TRUE(fs::exists(klasor / "firmalar/f1.db-journal"));
+
+    const auto liste = depo().disktekiFirmalar();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_TRUE(liste[0].acilabilir) << liste[0].not_.value_or("");
+    EXPECT_EQ(liste[0].donemler, std::vector<std::string>{"önce"});
+    const auto okunan = depo().oku("f1");
+    ASSERT_TRUE(okunan) << okunan.hata().metin();
+    EXPECT_EQ((**okunan)["donemler"][0]["satirlar"].size(), 20000u);
+}
+
 } // namespace
 } // namespace dengemat
