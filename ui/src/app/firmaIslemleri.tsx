@@ -9,7 +9,7 @@ import { bildir } from "./bildirim";
 import { diyalog } from "./diyalog";
 import { MetinSor, Onay, ParolaIste, ParolaKur } from "./diyaloglar/basit";
 import { git } from "./gezinti";
-import { YeniFirma } from "./diyaloglar/firma";
+import { YeniFirma } from "./diyaloglar/yeniFirma";
 
 interface IslemSonucu {
   durum: "kaydedildi" | "acildi" | "yol_gerekli" | "parola_gerekli" | "onay_gerekli";
