@@ -37,12 +37,14 @@ public:
 [[maybe_unused]] const auto* const temizlik =
     ::testing::AddGlobalTestEnvironment(new KlasoruTemizle);
 
-// Headers the engine maps by itself; sub-accounts with both totals.
+// Headers the engine maps by itself; sub-accounts with both totals and a
+// depreciation expense to suggest.
 const std::string kMizanDosyasi = "Hesap Kodu;Hesap Adı;Borç;Alacak\n"
                                   "100;Kasa;1.000,00;250,00\n"
                                   "120.01;Müşteri A;800,00;300,00\n"
                                   "120.02;Müşteri B;400,00;100,00\n"
-                                  "500;Sermaye;0;1.550,00\n";
+                                  "500;Sermaye;0;1.670,00\n"
+                                  "770.05;Amortisman Giderleri;120,00;0\n";
 // Amount columns no synonym names: the mapping is left to the user.
 const std::string kEslenmemisDosya = "Kod;Açıklama;Tutar1;Tutar2\n"
                                      "100;Kasa;1.000,00;250,00\n"
@@ -151,9 +153,6 @@ TEST_F(GorunumOrnekleri, StatementsOfTheSampleCompany) {
     EXPECT_TRUE(gelir["smm"]["alislarGirdisi"].contains("hata"));
     EXPECT_EQ(ornek("karsilastirma_ekrani", "secim")["durum"], "secim");
     EXPECT_FALSE(ornek("alt_hesaplar", "altHesapli", {{"kod", "102"}}).empty());
-    ornek("amortisman_hesaplari", "iki", {{"kodlar", json::array({"770.05", "730"})}});
-    EXPECT_EQ(ornek("gelir_ekrani", "isaretliAmortisman")["favok"]["isaretli"]["kodlar"].size(),
-              2u);
     ornek("donem_karti", "ornek", {{"id", onceki}});
     ornek("donem_degistir", "ad", {{"id", onceki}, {"ad", "2025 yılsonu"}, {"ay", 12}});
     ornek("aktif_donem_sec", "son", {{"id", sonraki}});
@@ -187,13 +186,17 @@ TEST_F(GorunumOrnekleri, ImportOfFilesAndPastedRows) {
     ornek("mizan_esleme_uygula", "genel", {{"kaynak", "genel"}});
 
     const json okuma = dosyaOku("mizan.csv", kMizanDosyasi, "tanindi");
-    EXPECT_EQ(okuma["onizleme"]["satirSayisi"], 4);
+    EXPECT_EQ(okuma["onizleme"]["satirSayisi"], 5);
     ornek("mizan_sayfa", "ayni", {{"sayfa", okuma["sayfa"]}});
     EXPECT_FALSE(ornek("mizan_durumu", "dosyali")["dosya"].is_null());
     const json ekleme = {{"kaynak", "dosya"}, {"ad", "2025/12"}, {"yil", 2025},
                          {"ay", 12},          {"kapsam", 12},    {"hatirla", true}};
     EXPECT_EQ(ornek("mizan_ekle", "eklendi", ekleme)["durum"], "eklendi");
     EXPECT_FALSE(ornek("alt_hesaplar", "borcAlacakli", {{"kod", "120"}})[0]["borcMetni"].is_null());
+    EXPECT_FALSE(
+        ornek("gelir_ekrani", "amortismanOnerisi")["favok"]["isaretli"]["oneriler"].empty());
+    ornek("amortisman_hesaplari", "onerilen", {{"kodlar", json::array({"770.05"})}});
+    EXPECT_EQ(ornek("gelir_ekrani", "isaretliAmortisman")["favok"]["yontem"], "isaretli");
 
     dosyaOku("mizan.csv", kMizanDosyasi, "kayitliEsleme");
     EXPECT_EQ(ornek("mizan_ekle", "onay_gerekli", ekleme)["durum"], "onay_gerekli");
