@@ -4,17 +4,17 @@ import { describe, expect, it } from "vitest";
 
 type Kaynaklar = Record<string, string>;
 
-// Relative specifiers of static, type-only, re-exporting, side-effect and
+// Relative paths in static, type-only, re-exporting, side-effect and
 // dynamic imports.
-const belirticiler = [
+const yolDesenleri = [
   /\bfrom\s*["'](\.[^"']*)["']/g,
   /\bimport\s*["'](\.[^"']*)["']/g,
   /\bimport\s*\(\s*["'](\.[^"']*)["']\s*\)/g,
 ];
 
-function birlestir(klasor: string, belirtici: string): string {
+function birlestir(klasor: string, goreli: string): string {
   const parcalar = klasor.split("/");
-  for (const parca of belirtici.split("/")) {
+  for (const parca of goreli.split("/")) {
     if (parca === "..") parcalar.pop();
     else if (parca !== ".") parcalar.push(parca);
   }
@@ -26,7 +26,7 @@ function birlestir(klasor: string, belirtici: string): string {
 function komsular(kaynaklar: Kaynaklar, dosya: string): string[] {
   const klasor = dosya.slice(0, dosya.lastIndexOf("/"));
   const sonuc = new Set<string>();
-  for (const desen of belirticiler)
+  for (const desen of yolDesenleri)
     for (const eslesme of kaynaklar[dosya].matchAll(desen)) {
       const yol = birlestir(klasor, eslesme[1]);
       const bulunan = [yol, `${yol}.ts`, `${yol}.tsx`, `${yol}/index.ts`, `${yol}/index.tsx`].find(
