@@ -3,7 +3,8 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { ComponentChildren } from "preact";
 import { komut } from "../core/kopru";
-import { aktifDonem, aktifFirma, type KabukDurumu } from "../core/durum";
+import { aktifDonem, aktifFirma } from "../core/durum";
+import type { KabukDurumu } from "../core/gorunumler/kabuk";
 import { dil, m, t } from "../core/metin";
 import { bildir } from "./bildirim";
 import { diyalog } from "./diyalog";

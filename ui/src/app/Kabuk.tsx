@@ -3,7 +3,8 @@
 import { useEffect, useState } from "preact/hooks";
 import { komut } from "../core/kopru";
 import { KomutHatasi } from "../core/hata";
-import { aktifDonem, aktifFirma, kabuk, useKabuk, type KabukDurumu } from "../core/durum";
+import { aktifDonem, aktifFirma, kabuk, useKabuk } from "../core/durum";
+import type { KabukDurumu } from "../core/gorunumler/kabuk";
 import { m, t } from "../core/metin";
 import { bildir, useBildirim } from "./bildirim";
 import { Baslik } from "./Baslik";
@@ -82,13 +83,13 @@ export function Kabuk() {
         // With periods the statements open first; without, the dashboard.
         const k = kabuk.durum;
         if (k && k.donemler.length > 0 && k.menu.some((g) => g.ekranlar.some((e) => e.id === "bilanco"))) git("bilanco");
-        void komut<{ mesaj: { tr: string; en: string } } | null>("otomatik_yedek").then(
+        void komut("otomatik_yedek").then(
           (s) => s && bildir(t(s.mesaj)),
           (e) => bildir(e instanceof KomutHatasi ? t(e.metin) : String(e)),
         );
       })
       .catch((e) => setHata(e instanceof KomutHatasi ? t(e.metin) : String(e)));
-    komut<{ surum: string }>("uygulama_bilgisi").then((b) => setSurum(b.surum), () => undefined);
+    komut("uygulama_bilgisi").then((b) => setSurum(b.surum), () => undefined);
     kabuk.olaylariBaslat();
     window.addEventListener("keydown", klavye);
     const kapat = () => setBaglam(null);

@@ -1,7 +1,7 @@
 // The left menu: groups that fold (remembered in local storage) and keys to
 // move through the items.
 import { useState } from "preact/hooks";
-import type { MenuGrubu } from "../core/durum";
+import type { MenuGrubu } from "../core/gorunumler/kabuk";
 import { t } from "../core/metin";
 import { git, useEkran } from "./gezinti";
 

@@ -1,7 +1,7 @@
 // Which component draws which screen. Screens the engine does not list do
 // not exist in this build.
 import type { JSX } from "preact";
-import type { KabukDurumu } from "../core/durum";
+import type { KabukDurumu } from "../core/gorunumler/kabuk";
 import { Pano } from "../ekranlar/Pano";
 import { Donemler } from "../ekranlar/Donemler";
 import { Veri } from "../ekranlar/veri/Veri";

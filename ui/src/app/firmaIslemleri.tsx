@@ -2,24 +2,16 @@
 // them: each asks what the engine says it needs (a place, a password, a
 // confirmation) and notifies the outcome.
 import { komut, masaustuMu } from "../core/kopru";
-import { KomutHatasi, type IkiDilliMetin } from "../core/hata";
+import { KomutHatasi } from "../core/hata";
 import { dil, m, t } from "../core/metin";
-import { kabuk, type FirmaOzeti } from "../core/durum";
+import { kabuk } from "../core/durum";
+import type { DosyaIslemSonucu } from "../core/gorunumler/firma";
+import type { FirmaOzeti } from "../core/gorunumler/kabuk";
 import { bildir } from "./bildirim";
 import { diyalog } from "./diyalog";
 import { MetinSor, Onay, ParolaIste, ParolaKur } from "./diyaloglar/basit";
 import { git } from "./gezinti";
-import { YeniFirma } from "./diyaloglar/firma";
-
-interface IslemSonucu {
-  durum: "kaydedildi" | "acildi" | "yol_gerekli" | "parola_gerekli" | "onay_gerekli";
-  yol?: string;
-  onerilenAd?: string;
-  baslik?: IkiDilliMetin;
-  mesaj?: IkiDilliMetin;
-  ekran?: string;
-  firma?: FirmaOzeti;
-}
+import { YeniFirma } from "./diyaloglar/yeniFirma";
 
 const dosyaFiltresi = () => ({
   name: t(m("Dengemat firma dosyası", "Dengemat company file")),
@@ -34,7 +26,7 @@ function hataBildir(e: unknown): void {
 // (the engine runs on this computer and writes there).
 async function kayitYeriSor(onerilen: string): Promise<string | null> {
   if (masaustuMu())
-    return komut<string | null>("pencere_kaydet_diyalogu", { onerilenAd: onerilen, filtre: dosyaFiltresi() });
+    return komut("pencere_kaydet_diyalogu", { onerilenAd: onerilen, filtre: dosyaFiltresi() });
   return diyalog<string>((bitir) => (
     <MetinSor
       baslik={t(m("Farklı kaydet", "Save as"))}
@@ -48,7 +40,7 @@ async function kayitYeriSor(onerilen: string): Promise<string | null> {
 
 async function acilacakYolSor(): Promise<string | null> {
   if (masaustuMu()) {
-    const yollar = await komut<string[] | null>("pencere_ac_diyalogu", { filtre: dosyaFiltresi() });
+    const yollar = await komut("pencere_ac_diyalogu", { filtre: dosyaFiltresi() });
     return yollar && yollar.length === 1 ? yollar[0] : null;
   }
   return diyalog<string>((bitir) => (
@@ -76,13 +68,13 @@ export async function firmaKaydet(
     }
     if (secim.farkli) {
       const firma = kabuk.durum?.firmalar.find((f) => f.id === firmaId);
-      const ilk = firma?.dosya ?? (await komut<string>("firma_onerilen_yol", { id: firmaId }));
+      const ilk = firma?.dosya ?? (await komut("firma_onerilen_yol", { id: firmaId }));
       const y = await kayitYeriSor(ilk);
       if (y === null) return;
       yol = y;
     }
     for (;;) {
-      const sonuc = await komut<IslemSonucu>("firma_kaydet", { id: firmaId, yol, parola, kilitsiz });
+      const sonuc = await komut("firma_kaydet", { id: firmaId, yol, parola, kilitsiz });
       if (sonuc.durum === "yol_gerekli") {
         const y = await kayitYeriSor(sonuc.yol ?? sonuc.onerilenAd ?? "");
         if (y === null) return;
@@ -111,9 +103,9 @@ export async function firmaDosyasiAc(verilenYol?: string): Promise<void> {
   let parola: string | undefined;
   let onay = false;
   for (;;) {
-    let sonuc: IslemSonucu;
+    let sonuc: DosyaIslemSonucu;
     try {
-      sonuc = await komut<IslemSonucu>("firma_dosyasi_ac", { yol, parola, onay });
+      sonuc = await komut("firma_dosyasi_ac", { yol, parola, onay });
     } catch (e) {
       hataBildir(e);
       // A wrong password leaves the prompt open for another try.
@@ -153,7 +145,7 @@ export async function yeniFirmaOlustur(): Promise<void> {
   const girdi = await diyalog<{ ad: string; vkn: string }>((bitir) => <YeniFirma bitir={bitir} />);
   if (girdi === null) return;
   try {
-    const firma = await komut<FirmaOzeti>("firma_ekle", girdi);
+    const firma = await komut("firma_ekle", girdi);
     bildir(dil() === "en" ? `Company "${firma.ad}" created.` : `"${firma.ad}" firması oluşturuldu.`);
     await kabuk.yenile();
     git(kabuk.durum?.menu.some((g) => g.ekranlar.some((e) => e.id === "veri")) ? "veri" : "pano");

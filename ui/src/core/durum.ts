@@ -2,71 +2,8 @@
 // it current: it refetches after every change the engine announces.
 import { useEffect, useState } from "preact/hooks";
 import { komut, masaustuMu, olaylariDinle } from "./kopru";
-import type { IkiDilliMetin } from "./hata";
-import { dilAyarla, type Dil } from "./metin";
-
-export interface DonemOzeti {
-  id: string;
-  ad: string;
-  bitis: string;
-  ay: number;
-  kaynak: string;
-  demo: boolean;
-  eklenme: string;
-  satirSayisi: number;
-  yaprakSayisi: number;
-  anaHesapSayisi: number;
-  denk: boolean;
-  denkMetni: IkiDilliMetin;
-}
-
-export interface FirmaOzeti {
-  id: string;
-  ad: string;
-  vkn: string;
-  renk: string;
-  dosya?: string | null;
-  kaydedildi?: string | null;
-  kaydedilmedi: boolean;
-  donemSayisi: number;
-}
-
-export interface MenuEkrani {
-  id: string;
-  etiket: IkiDilliMetin;
-  donemGerekir: boolean;
-  etkin: boolean;
-  rozet?: number;
-  neden?: IkiDilliMetin;
-}
-
-export interface MenuGrubu {
-  id: string;
-  etiket: IkiDilliMetin;
-  ekranlar: MenuEkrani[];
-}
-
-export interface SonAcilan {
-  yol: string;
-  ad: string;
-  tarih: string;
-}
-
-export interface KabukDurumu {
-  urun: string;
-  urunSatiri: IkiDilliMetin;
-  ayarlar: { dil: Dil; tema: "sistem" | "acik" | "koyu"; sonAcilanlar?: SonAcilan[] };
-  firmalar: FirmaOzeti[];
-  aktifFirma: string | null;
-  donemler: DonemOzeti[];
-  aktif: string | null;
-  karsi: string | null;
-  ornekVar: boolean;
-  ornekBandi: IkiDilliMetin;
-  menu: MenuGrubu[];
-  depo: { rozet: IkiDilliMetin; isaret: IkiDilliMetin };
-  bilgiSatiri: IkiDilliMetin;
-}
+import { dilAyarla } from "./metin";
+import type { DonemOzeti, FirmaOzeti, KabukDurumu } from "./gorunumler/kabuk";
 
 type Dinleyici = (d: KabukDurumu) => void;
 
@@ -76,7 +13,7 @@ class KabukDeposu {
   private olayIptali: AbortController | null = null;
 
   async yenile(): Promise<void> {
-    const d = await komut<KabukDurumu>("kabuk_durumu");
+    const d = await komut("kabuk_durumu");
     this.durum = d;
     dilAyarla(d.ayarlar.dil);
     temaUygula(d.ayarlar.tema);

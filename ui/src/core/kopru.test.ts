@@ -37,6 +37,7 @@ describe("kopru", () => {
   it("turns a refusal into a bilingual error", async () => {
     fetchTaklidi(new Response("bilinmeyen komut / unknown command: yok", { status: 422 }));
     const { komut } = await kopruYukle();
+    // @ts-expect-error a name outside the table is refused by the engine too
     await expect(komut("yok")).rejects.toMatchObject({
       metin: { tr: "bilinmeyen komut", en: "unknown command: yok" },
     });

@@ -5,6 +5,7 @@
 // address. In the program's own window the same paths are reached through
 // its URI scheme. Screens never touch files themselves; they call these.
 import { KomutHatasi } from "./hata";
+import type { KomutAdi, KomutCevaplari } from "./gorunumler/komutlar";
 
 const oturumAnahtariAdi = "dengemat.oturum";
 
@@ -32,18 +33,18 @@ async function cevapOku(cevap: Response): Promise<Response> {
 }
 
 // Calls a command with JSON arguments and returns its JSON result.
-export async function komut<T = unknown>(
-  ad: string,
+export async function komut<A extends KomutAdi>(
+  ad: A,
   argumanlar: Record<string, unknown> = {},
   sinyal?: AbortSignal,
-): Promise<T> {
+): Promise<KomutCevaplari[A]> {
   const cevap = await fetch(`/komut/${encodeURIComponent(ad)}`, {
     method: "POST",
     headers: { "Content-Type": "application/json", "X-Dengemat-Oturum": baslikAnahtari() },
     body: JSON.stringify(argumanlar),
     signal: sinyal,
   });
-  return (await (await cevapOku(cevap)).json()) as T;
+  return (await (await cevapOku(cevap)).json()) as KomutCevaplari[A];
 }
 
 // Calls a command that answers raw bytes.
@@ -62,11 +63,11 @@ export async function komutBayt(
 }
 
 // Calls a command with raw bytes as its body and extra headers; JSON result.
-export async function komutHam<T = unknown>(
-  ad: string,
+export async function komutHam<A extends KomutAdi>(
+  ad: A,
   bayt: Uint8Array,
   basliklar: Record<string, string> = {},
-): Promise<T> {
+): Promise<KomutCevaplari[A]> {
   const cevap = await fetch(`/komut/${encodeURIComponent(ad)}`, {
     method: "POST",
     headers: {
@@ -76,7 +77,7 @@ export async function komutHam<T = unknown>(
     },
     body: bayt,
   });
-  return (await (await cevapOku(cevap)).json()) as T;
+  return (await (await cevapOku(cevap)).json()) as KomutCevaplari[A];
 }
 
 export function masaustuMu(): boolean {
@@ -129,7 +130,7 @@ export async function farkliKaydet(
     setTimeout(() => URL.revokeObjectURL(adres), 4000);
     return onerilenAd;
   }
-  const yol = await komut<string | null>("pencere_kaydet_diyalogu", { onerilenAd, filtre });
+  const yol = await komut("pencere_kaydet_diyalogu", { onerilenAd, filtre });
   if (yol === null) return null;
   return yolaYaz(await bayta(veri), yol);
 }
@@ -167,7 +168,7 @@ export async function dosyaAc(filtre: DosyaFiltresi): Promise<AcilanDosya | null
     if (!dosya) return null;
     return { ad: dosya.name, yol: null, bayt: new Uint8Array(await dosya.arrayBuffer()) };
   }
-  const yollar = await komut<string[] | null>("pencere_ac_diyalogu", { filtre });
+  const yollar = await komut("pencere_ac_diyalogu", { filtre });
   if (!yollar || yollar.length !== 1) return null;
   const yol = yollar[0];
   return { ad: sonParca(yol), yol, bayt: await yoldanOku(yol) };

@@ -2,7 +2,7 @@
 import { useState } from "preact/hooks";
 import { komut } from "../core/kopru";
 import { KomutHatasi } from "../core/hata";
-import type { DonemOzeti, KabukDurumu } from "../core/durum";
+import type { DonemOzeti, KabukDurumu } from "../core/gorunumler/kabuk";
 import { dil, m, t } from "../core/metin";
 import { bildir } from "../app/bildirim";
 import { diyalog } from "../app/diyalog";

@@ -1,6 +1,7 @@
 // The dashboard: where a company stands and how to begin.
 import { komut } from "../core/kopru";
-import { aktifDonem, aktifFirma, type KabukDurumu } from "../core/durum";
+import { aktifDonem, aktifFirma } from "../core/durum";
+import type { KabukDurumu } from "../core/gorunumler/kabuk";
 import { m, t } from "../core/metin";
 import { bildir } from "../app/bildirim";
 import { git } from "../app/gezinti";

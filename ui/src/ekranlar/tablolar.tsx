@@ -4,20 +4,23 @@
 import { useEffect, useState } from "preact/hooks";
 import { komut } from "../core/kopru";
 import { KomutHatasi } from "../core/hata";
-import type { KabukDurumu } from "../core/durum";
+import type { BilancoHesabi } from "../core/gorunumler/bilanco";
+import type { FavokKartiGorunumu, SmmGorunumu } from "../core/gorunumler/gelir";
+import type { KabukDurumu } from "../core/gorunumler/kabuk";
+import type { KomutCevaplari } from "../core/gorunumler/komutlar";
+import type { AltHesap, Rozet } from "../core/gorunumler/tablolar";
 import { m, t } from "../core/metin";
 
-// eslint-disable-next-line @typescript-eslint/no-explicit-any
-type J = any;
+type EkranKomutu = "bilanco_ekrani" | "gelir_ekrani" | "karsilastirma_ekrani";
 
 // Loads a screen's data again whenever the shell state changes.
-function useEkranVerisi(komutAdi: string, d: KabukDurumu, arg: Record<string, unknown> = {}) {
-  const [veri, setVeri] = useState<J>(null);
+function useEkranVerisi<A extends EkranKomutu>(komutAdi: A, d: KabukDurumu, arg: Record<string, unknown> = {}) {
+  const [veri, setVeri] = useState<KomutCevaplari[A] | null>(null);
   const [hata, setHata] = useState<string | null>(null);
   const anahtar = JSON.stringify(arg);
   useEffect(() => {
     let gecerli = true;
-    komut<J>(komutAdi, arg).then(
+    komut(komutAdi, arg).then(
       (v) => gecerli && (setVeri(v), setHata(null)),
       (e) => gecerli && setHata(e instanceof KomutHatasi ? t(e.metin) : String(e)),
     );
@@ -28,10 +31,14 @@ function useEkranVerisi(komutAdi: string, d: KabukDurumu, arg: Record<string, un
   return { veri, hata };
 }
 
-function Rozetler(props: { rozetler?: J[] }) {
+// The statements' badges and the EBITDA card's, which carry a value and a
+// weak mark instead of a kind.
+type RozetCipi = { metin: string; tur?: Rozet<string>["tur"]; deger?: string | null; zayif?: boolean };
+
+function Rozetler(props: { rozetler: RozetCipi[] }) {
   return (
     <div class="rozetler">
-      {(props.rozetler ?? []).map((r: J, i: number) => (
+      {props.rozetler.map((r, i) => (
         <span class={`cip ${r.tur ?? ""} ${r.zayif ? "uyari" : ""}`} key={i}>
           {r.metin}
           {r.deger ? `: ${r.deger}` : ""}
@@ -42,14 +49,14 @@ function Rozetler(props: { rozetler?: J[] }) {
 }
 
 function AltHesaplar(props: { kod: string }) {
-  const [liste, setListe] = useState<J[] | null>(null);
+  const [liste, setListe] = useState<AltHesap[] | null>(null);
   useEffect(() => {
-    komut<J[]>("alt_hesaplar", { kod: props.kod }).then(setListe, () => setListe([]));
+    komut("alt_hesaplar", { kod: props.kod }).then(setListe, () => setListe([]));
   }, [props.kod]);
   if (!liste) return null;
   return (
     <>
-      {liste.map((a: J, i: number) => (
+      {liste.map((a, i) => (
         <tr class="alt-hesap" key={i} data-hesap={a.kod}>
           <td class="girinti-3">
             {a.kod} {a.ad}
@@ -63,7 +70,7 @@ function AltHesaplar(props: { kod: string }) {
   );
 }
 
-function HesapSatiri(props: { h: J; karsiVar: boolean }) {
+function HesapSatiri(props: { h: BilancoHesabi; karsiVar: boolean }) {
   const [acik, setAcik] = useState(false);
   const { h } = props;
   return (
@@ -116,26 +123,26 @@ export function Bilanco(props: { d: KabukDurumu }) {
           ),
         )}
       </label>
-      {(veri.notlar ?? []).map((n: string, i: number) => (
+      {veri.notlar.map((n, i) => (
         <p class="ipucu" key={i} data-testid="bilanco-notu">
           {n}
         </p>
       ))}
       {veri.ipucu && <p class="ipucu">{veri.ipucu}</p>}
       <div class="taraflar">
-        {veri.taraflar.map((taraf: J) => (
+        {veri.taraflar.map((taraf) => (
           <table class="tablo tablo-mali" key={taraf.anahtar} data-testid={`taraf-${taraf.anahtar}`}>
             <thead>
               <tr>
                 <th>{taraf.baslik}</th>
-                <th class="sayi">{veri.sutunlar?.tutar ?? ""}</th>
-                <th class="sayi">{veri.sutunlar?.pay ?? "%"}</th>
-                {karsiVar && <th class="sayi">{veri.sutunlar?.karsi ?? ""}</th>}
-                {karsiVar && <th class="sayi">{veri.sutunlar?.degisim ?? ""}</th>}
+                <th class="sayi">{veri.sutunlar.tutar}</th>
+                <th class="sayi">{veri.sutunlar.pay}</th>
+                {karsiVar && <th class="sayi">{veri.sutunlar.karsi ?? ""}</th>}
+                {karsiVar && <th class="sayi">{veri.sutunlar.degisim ?? ""}</th>}
               </tr>
             </thead>
             <tbody>
-              {taraf.bolumler.map((b: J) => [
+              {taraf.bolumler.map((b) => [
                 <tr class="bolum" key={b.anahtar}>
                   <td>{b.etiket}</td>
                   <td class="sayi">{b.tutarMetni}</td>
@@ -143,7 +150,7 @@ export function Bilanco(props: { d: KabukDurumu }) {
                   {karsiVar && <td class="sayi">{b.karsiMetni}</td>}
                   {karsiVar && <td class="sayi soluk">{b.degisimMetni}</td>}
                 </tr>,
-                ...b.gruplar.map((g: J) => [
+                ...b.gruplar.map((g) => [
                   <tr class="grup" key={g.anahtar}>
                     <td class="girinti-1">{g.etiket}</td>
                     <td class="sayi">{g.tutarMetni}</td>
@@ -151,7 +158,7 @@ export function Bilanco(props: { d: KabukDurumu }) {
                     {karsiVar && <td class="sayi">{g.karsiMetni}</td>}
                     {karsiVar && <td class="sayi soluk">{g.degisimMetni}</td>}
                   </tr>,
-                  ...g.hesaplar.map((h: J) => <HesapSatiri h={h} karsiVar={karsiVar} key={g.anahtar + h.kod} />),
+                  ...g.hesaplar.map((h) => <HesapSatiri h={h} karsiVar={karsiVar} key={g.anahtar + h.kod} />),
                 ]),
               ])}
               <tr class="toplam">
@@ -171,33 +178,33 @@ export function Bilanco(props: { d: KabukDurumu }) {
   );
 }
 
-function SmmSekmesi(props: { smm: J; alislar: string; setAlislar: (s: string) => void }) {
+function SmmSekmesi(props: { smm: SmmGorunumu; alislar: string; setAlislar: (s: string) => void }) {
   const { smm } = props;
   return (
     <div>
       <Rozetler rozetler={smm.rozetler} />
-      <label title={smm.alislarGirdisi?.baslik}>
-        {smm.alislarGirdisi?.etiket}
+      <label title={smm.alislarGirdisi.baslik}>
+        {smm.alislarGirdisi.etiket}
         <input
           value={props.alislar}
-          placeholder={smm.alislarGirdisi?.yerTutucu}
+          placeholder={smm.alislarGirdisi.yerTutucu}
           onChange={(e) => props.setAlislar((e.target as HTMLInputElement).value)}
-          aria-invalid={smm.alislarGirdisi?.hata ? true : undefined}
+          aria-invalid={smm.alislarGirdisi.hata ? true : undefined}
           data-testid="alislar-girdisi"
         />
       </label>
-      {smm.alislarGirdisi?.hata && (
+      {smm.alislarGirdisi.hata && (
         <p class="uyari" role="alert">
           {smm.alislarGirdisi.hata}
         </p>
       )}
       <table class="tablo tablo-mali">
         <tbody>
-          {[...smm.satirlar, ...(smm.faaliyetGiderleri ?? [])].map((s: J, i: number) => (
+          {[...smm.satirlar, ...smm.faaliyetGiderleri].map((s, i) => (
             <tr key={i} class={s.baslik ? "bolum" : `seviye-${s.seviye}`}>
               <td class={`girinti-${s.seviye}`}>
                 {s.ad}
-                {(s.cipler ?? []).map((c: string) => (
+                {s.cipler.map((c) => (
                   <span class="cip" key={c}>
                     {c}
                   </span>
@@ -209,7 +216,7 @@ function SmmSekmesi(props: { smm: J; alislar: string; setAlislar: (s: string) =>
           ))}
         </tbody>
       </table>
-      {(smm.notlar ?? []).map((n: string, i: number) => (
+      {smm.notlar.map((n, i) => (
         <p class="ipucu" key={i}>
           {n}
         </p>
@@ -218,11 +225,51 @@ function SmmSekmesi(props: { smm: J; alislar: string; setAlislar: (s: string) =>
   );
 }
 
-function FavokKarti(props: { favok: J }) {
-  const f = props.favok;
+// The depreciation accounts marked for the company, with the trial
+// balance's suggestions.
+function IsaretliHesaplar(props: { isaretli: FavokKartiGorunumu["isaretli"] }) {
+  const i = props.isaretli;
   const [yeni, setYeni] = useState("");
-  const kodlar: string[] = f.isaretli?.kodlar ?? [];
   const kaydet = (liste: string[]) => komut("amortisman_hesaplari", { kodlar: liste });
+  return (
+    <div>
+      <h4>{i.baslik}</h4>
+      <div class="rozetler">
+        {i.kodlar.map((k) => (
+          <span class="cip" key={k}>
+            {k}{" "}
+            <button class="kucuk" aria-label="×" onClick={() => kaydet(i.kodlar.filter((x) => x !== k))}>
+              ×
+            </button>
+          </span>
+        ))}
+      </div>
+      <form
+        onSubmit={(e) => {
+          e.preventDefault();
+          if (yeni.trim()) void kaydet([...i.kodlar, yeni.trim()]).then(() => setYeni(""));
+        }}
+      >
+        <input value={yeni} placeholder={i.yerTutucu} onInput={(e) => setYeni((e.target as HTMLInputElement).value)} />
+        <button type="submit">{i.ekle}</button>
+      </form>
+      {i.oneriler.length > 0 && (
+        <p class="ipucu">
+          {i.onerilerBasligi}{" "}
+          {i.oneriler.map((o) => (
+            <button class="kucuk" key={o.kod} onClick={() => kaydet([...i.kodlar, o.kod])}>
+              {o.kod} {o.ad}
+            </button>
+          ))}
+        </p>
+      )}
+      {i.yardim && <p class="ipucu">{i.yardim}</p>}
+    </div>
+  );
+}
+
+function FavokKarti(props: { favok: FavokKartiGorunumu }) {
+  const f = props.favok;
   return (
     <aside class="kart favok" data-testid="favok-karti">
       <h3>{f.baslik}</h3>
@@ -231,7 +278,7 @@ function FavokKarti(props: { favok: J }) {
       <Rozetler rozetler={f.rozetler} />
       <table class="tablo">
         <tbody>
-          {(f.tablo ?? []).map((s: J, i: number) => (
+          {f.tablo.map((s, i) => (
             <tr key={i} data-hesap={s.kod}>
               <td>{s.etiket}</td>
               <td class="sayi">{s.tutarMetni}</td>
@@ -241,46 +288,12 @@ function FavokKarti(props: { favok: J }) {
       </table>
       {f.yontemAciklama && <p class="ipucu">{f.yontemAciklama}</p>}
       {f.sebep && <p class="uyari">{f.sebep}</p>}
-      {(f.notlar ?? []).map((n: string, i: number) => (
+      {f.notlar.map((n, i) => (
         <p class="ipucu" key={i}>
           {n}
         </p>
       ))}
-      {f.isaretli && (
-        <div>
-          <h4>{f.isaretli.baslik}</h4>
-          <div class="rozetler">
-            {kodlar.map((k) => (
-              <span class="cip" key={k}>
-                {k}{" "}
-                <button class="kucuk" aria-label="×" onClick={() => kaydet(kodlar.filter((x) => x !== k))}>
-                  ×
-                </button>
-              </span>
-            ))}
-          </div>
-          <form
-            onSubmit={(e) => {
-              e.preventDefault();
-              if (yeni.trim()) void kaydet([...kodlar, yeni.trim()]).then(() => setYeni(""));
-            }}
-          >
-            <input value={yeni} placeholder={f.isaretli.yerTutucu} onInput={(e) => setYeni((e.target as HTMLInputElement).value)} />
-            <button type="submit">{f.isaretli.ekle}</button>
-          </form>
-          {(f.isaretli.oneriler ?? []).length > 0 && (
-            <p class="ipucu">
-              {f.isaretli.onerilerBasligi}{" "}
-              {f.isaretli.oneriler.map((o: J) => (
-                <button class="kucuk" key={o.kod} onClick={() => kaydet([...kodlar, o.kod])}>
-                  {o.kod} {o.ad}
-                </button>
-              ))}
-            </p>
-          )}
-          {f.isaretli.yardim && <p class="ipucu">{f.isaretli.yardim}</p>}
-        </div>
-      )}
+      <IsaretliHesaplar isaretli={f.isaretli} />
     </aside>
   );
 }
@@ -298,7 +311,7 @@ export function Gelir(props: { d: KabukDurumu }) {
     <section class="ekran" data-testid="ekran-gelir">
       <Rozetler rozetler={veri.rozetler} />
       <div role="tablist" class="sekmeler">
-        {veri.sekmeler.map((s: J) => (
+        {veri.sekmeler.map((s) => (
           <button role="tab" key={s.anahtar} aria-selected={sekme === s.anahtar} title={s.altBaslik} onClick={() => setSekme(s.anahtar)}>
             {s.baslik}
           </button>
@@ -318,7 +331,7 @@ export function Gelir(props: { d: KabukDurumu }) {
                 </tr>
               </thead>
               <tbody>
-                {veri.gelir.satirlar.map((s: J) => [
+                {veri.gelir.satirlar.map((s) => [
                   <tr key={s.anahtar} class={s.tur === "ara" ? "toplam" : "bolum"}>
                     <td>{s.etiket}</td>
                     <td class="sayi">{s.tutarMetni}</td>
@@ -326,7 +339,7 @@ export function Gelir(props: { d: KabukDurumu }) {
                     {karsiVar && <td class="sayi">{s.karsiMetni}</td>}
                     {karsiVar && <td class="sayi soluk">{s.karsiPayMetni}</td>}
                   </tr>,
-                  ...(s.hesaplar ?? []).map((h: J) => (
+                  ...(s.tur === "kalem" ? s.hesaplar : []).map((h) => (
                     <tr key={s.anahtar + h.kod} data-hesap={h.kart ? h.kod : undefined}>
                       <td class="girinti-2">{h.etiket}</td>
                       <td class="sayi">{h.tutarMetni}</td>
@@ -351,13 +364,14 @@ export function Gelir(props: { d: KabukDurumu }) {
 export function Karsilastirma(props: { d: KabukDurumu }) {
   const { veri, hata } = useEkranVerisi("karsilastirma_ekrani", props.d);
   if (!veri) return <Durum hata={hata} />;
-  if (veri.durum !== "hazir")
+  if (veri.durum !== "hazir") {
+    const secenekler = veri.durum === "secim" ? veri.secenekler : [];
     return (
       <section class="ekran" data-testid="ekran-karsilastirma">
         <p>{veri.mesaj}</p>
-        {(veri.secenekler ?? []).length > 0 && (
+        {secenekler.length > 0 && (
           <div class="eylemler">
-            {veri.secenekler.map((s: J) => (
+            {secenekler.map((s) => (
               <button key={s.id} onClick={() => komut("karsi_donem_sec", { id: s.id })}>
                 {s.ad}
               </button>
@@ -366,10 +380,11 @@ export function Karsilastirma(props: { d: KabukDurumu }) {
         )}
       </section>
     );
+  }
   return (
     <section class="ekran" data-testid="ekran-karsilastirma">
       {veri.uyari && <p class="uyari">{veri.uyari}</p>}
-      {veri.tablolar.map((tb: J) => (
+      {veri.tablolar.map((tb) => (
         <div key={tb.anahtar}>
           <h3>{tb.baslik}</h3>
           <table class="tablo tablo-mali">
@@ -385,7 +400,7 @@ export function Karsilastirma(props: { d: KabukDurumu }) {
               </tr>
             </thead>
             <tbody>
-              {tb.satirlar.map((s: J) => (
+              {tb.satirlar.map((s) => (
                 <tr key={s.anahtar} class={`seviye-${s.seviye}`}>
                   <td class={`girinti-${s.seviye}`}>{s.ad}</td>
                   <td class="sayi">{s.oncekiMetni}</td>

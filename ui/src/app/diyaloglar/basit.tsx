@@ -1,7 +1,7 @@
 // Small dialogs: confirmation, text entry, password entry and password lock.
 import { useEffect, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
-import type { IkiDilliMetin } from "../../core/hata";
+import type { ParolaDenetimi } from "../../core/gorunumler/firma";
 import { m, t } from "../../core/metin";
 import { Diyalog } from "../diyalog";
 
@@ -101,12 +101,6 @@ export function ParolaIste(props: { dosya: string; mesaj?: string; bitir: (d: st
   );
 }
 
-interface ParolaDenetimi {
-  kural: IkiDilliMetin | null;
-  guc: number;
-  gucSatiri: IkiDilliMetin;
-}
-
 // Sets a password to lock a file with; the engine judges its rules and strength.
 export function ParolaKur(props: { bitir: (d: string | null) => void }) {
   const [birinci, setBirinci] = useState("");
@@ -115,7 +109,7 @@ export function ParolaKur(props: { bitir: (d: string | null) => void }) {
   const [hata, setHata] = useState<string | null>(null);
   useEffect(() => {
     let gecerli = true;
-    komut<ParolaDenetimi>("parola_denetle", { parola: birinci }).then((d) => gecerli && setDenetim(d));
+    komut("parola_denetle", { parola: birinci }).then((d) => gecerli && setDenetim(d));
     return () => {
       gecerli = false;
     };

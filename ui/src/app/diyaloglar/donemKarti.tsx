@@ -1,40 +1,10 @@
 // The period card: general facts, the rows, the checks and a summary.
 import { useEffect, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
-import type { IkiDilliMetin } from "../../core/hata";
+import type { DonemKartiGorunumu, MizanSatiri, TutarCifti } from "../../core/gorunumler/donemKarti";
 import { m, t } from "../../core/metin";
 import { Diyalog } from "../diyalog";
 import { bildir } from "../bildirim";
-
-interface TutarCifti {
-  deger: number | null;
-  tr: string;
-  en: string;
-}
-interface Satir {
-  kod: string;
-  ad: string;
-  borc?: number | null;
-  alacak?: number | null;
-  bakiye: number;
-}
-interface Kart {
-  donem: { id: string; ad: string; bitis: string; kaynak: string; eklenme?: string; demo?: boolean };
-  ay: number;
-  satirSayisi: number;
-  yaprakSayisi: number;
-  anaHesapSayisi: number;
-  satirlar: Satir[];
-  denetim: {
-    toplamBorc: TutarCifti;
-    toplamAlacak: TutarCifti;
-    bakiyeToplami: TutarCifti;
-    tutarsizlik: { kod: string; ana: TutarCifti; altToplam: TutarCifti }[];
-    tanimsiz: Satir[];
-    gecti: boolean;
-  };
-  baslikDurumu: IkiDilliMetin;
-}
 
 const sekmeler = [
   { id: "genel", etiket: m("Genel", "General") },
@@ -44,13 +14,13 @@ const sekmeler = [
 ];
 
 export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (d: null) => void }) {
-  const [kart, setKart] = useState<Kart | null>(null);
+  const [kart, setKart] = useState<DonemKartiGorunumu | null>(null);
   const [sekme, setSekme] = useState(props.ilkSekme ?? "genel");
   const [ad, setAd] = useState("");
   const [ay, setAy] = useState(12);
   const [yuklemeSayisi, setYuklemeSayisi] = useState(0);
   const yukle = (): Promise<void> =>
-    komut<Kart>("donem_karti", { id: props.donemId }).then((k) => {
+    komut("donem_karti", { id: props.donemId }).then((k) => {
       setKart(k);
       setYuklemeSayisi((n) => n + 1);
       setAd(k.donem.ad);
@@ -195,7 +165,7 @@ interface IzgaraSatiri {
 
 const hucre = (x: number | null | undefined) => (x === null || x === undefined ? "" : String(x));
 
-function izgaraKur(satirlar: Satir[]): IzgaraSatiri[] {
+function izgaraKur(satirlar: MizanSatiri[]): IzgaraSatiri[] {
   return satirlar.map((s, i) => ({
     kaynak: i,
     degisti: false,
@@ -209,7 +179,7 @@ function izgaraKur(satirlar: Satir[]): IzgaraSatiri[] {
 
 // The rows as an editable grid. Only edited rows are sent as edited, so the
 // engine keeps the others exactly as imported.
-function MizanIzgarasi(props: { donemId: string; satirlar: Satir[]; yenile: () => Promise<void> }) {
+function MizanIzgarasi(props: { donemId: string; satirlar: MizanSatiri[]; yenile: () => Promise<void> }) {
   const [izgara, setIzgara] = useState(() => izgaraKur(props.satirlar));
   const degisti = izgara.some((s) => s.degisti) || izgara.length !== props.satirlar.length;
   const yaz = (i: number, alan: keyof IzgaraSatiri, deger: string) =>

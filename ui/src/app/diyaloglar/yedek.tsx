@@ -2,39 +2,14 @@
 import { useEffect, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
 import { KomutHatasi, type IkiDilliMetin } from "../../core/hata";
+import type { KurtarmaGirdisi, KurtarmaListesi, YedekAyari } from "../../core/gorunumler/yedek";
 import { dil, m, t } from "../../core/metin";
 import { Diyalog } from "../diyalog";
 import { bildir } from "../bildirim";
 
-interface YedekAyari {
-  otomatik: boolean;
-  klasor: string;
-  gecerliKlasor: string;
-  son: string | null;
-  sonDosyalar: string[];
-  sonHata: string | null;
-  parolali: boolean;
-  parolaVar: boolean;
-}
-interface Girdi {
-  id: string;
-  donemler: string[];
-  donem_sayisi: number;
-  boyutMetni: IkiDilliMetin;
-  degisme: number;
-  acilabilir: boolean;
-  not: string | null;
-}
-interface Kurtarma {
-  listedeOkunabilen: number;
-  listedeYok: Girdi[];
-  silinenler: Girdi[];
-  hicYok: boolean;
-}
-
 const hataMetni = (e: unknown) => (e instanceof KomutHatasi ? t(e.metin) : String(e));
 
-function GirdiTablosu(props: { girdiler: Girdi[]; dugme: IkiDilliMetin; eylem: (g: Girdi) => void }) {
+function GirdiTablosu(props: { girdiler: KurtarmaGirdisi[]; dugme: IkiDilliMetin; eylem: (g: KurtarmaGirdisi) => void }) {
   return (
     <table class="tablo">
       <tbody>
@@ -64,10 +39,10 @@ function GirdiTablosu(props: { girdiler: Girdi[]; dugme: IkiDilliMetin; eylem: (
 export function YedekKurtarma(props: { bitir: (d: null) => void }) {
   const [ayar, setAyar] = useState<YedekAyari | null>(null);
   const [parola, setParola] = useState("");
-  const [kurtarma, setKurtarma] = useState<Kurtarma | null>(null);
+  const [kurtarma, setKurtarma] = useState<KurtarmaListesi | null>(null);
   const yukle = async () => {
-    setAyar(await komut<YedekAyari>("yedek_ayarlari"));
-    setKurtarma(await komut<Kurtarma>("kurtarma_listesi"));
+    setAyar(await komut("yedek_ayarlari"));
+    setKurtarma(await komut("kurtarma_listesi"));
   };
   useEffect(() => void yukle(), []);
   if (!ayar) return null;
@@ -87,7 +62,7 @@ export function YedekKurtarma(props: { bitir: (d: null) => void }) {
   };
   const simdi = async () => {
     try {
-      const s = await komut<{ mesaj: IkiDilliMetin }>("yedek_al");
+      const s = await komut("yedek_al");
       bildir(t(s.mesaj));
       await yukle();
     } catch (e) {
@@ -156,7 +131,7 @@ export function YedekKurtarma(props: { bitir: (d: null) => void }) {
       </section>
       {kurtarma && (
         <section>
-          <h3>{t(m("Kurtarma", "Recovery"))}</h3>
+          <h3>{t(m("KurtarmaListesi", "Recovery"))}</h3>
           {kurtarma.hicYok && <p>{t(m("Veritabanı dosyası bulunamadı.", "No database file found."))}</p>}
           {kurtarma.listedeOkunabilen > 0 && (
             <p>

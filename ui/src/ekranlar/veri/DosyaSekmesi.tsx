@@ -3,7 +3,7 @@
 import { komut } from "../../core/kopru";
 import { m, t } from "../../core/metin";
 import { SatirOnizlemesi } from "./SatirOnizlemesi";
-import type { DosyaOkumasi, TespitPaneli } from "./turler";
+import type { DosyaOkumasi, TespitPaneli } from "../../core/gorunumler/iceAktarma";
 
 type Degistir = (yeni: Promise<DosyaOkumasi>) => void;
 

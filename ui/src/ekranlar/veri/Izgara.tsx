@@ -4,7 +4,7 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
 import { m, t } from "../../core/metin";
-import type { YapistirmaOkumasi } from "./turler";
+import type { YapistirmaOkumasi } from "../../core/gorunumler/iceAktarma";
 
 export type Izgara = string[][];
 
@@ -33,7 +33,7 @@ export function YapistirmaIzgarasi(p: {
   }, [odak]);
 
   const oku = (yeni: Izgara, yapistir?: { metin: string; satir: number; sutun: number }) =>
-    komut<YapistirmaOkumasi & { izgara?: Izgara }>("mizan_izgara", { izgara: yeni, ...(yapistir ?? {}) }).then(
+    komut("mizan_izgara", { izgara: yeni, ...(yapistir ?? {}) }).then(
       (o) => p.degisti(o.izgara ?? yeni, izgaraDoluMu(o.izgara ?? yeni) ? o : null),
       p.hata,
     );

@@ -1,6 +1,6 @@
 // The rows an import will add: balance, counts and the first rows.
 import { m, t } from "../../core/metin";
-import type { SatirHatalari, SatirOnizlemesi as Onizleme } from "./turler";
+import type { SatirHatalari, SatirOnizlemesi as Onizleme } from "../../core/gorunumler/iceAktarma";
 
 export function SatirOnizlemesi(p: { o: Onizleme; hatalar: SatirHatalari }) {
   const { o, hatalar } = p;

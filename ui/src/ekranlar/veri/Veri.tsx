@@ -3,8 +3,8 @@
 // file while the user works on it, so coming back finds it as it was left.
 import { useEffect, useState } from "preact/hooks";
 import { dosyaAc, komutHam, komut, yolKodla } from "../../core/kopru";
-import { KomutHatasi, type IkiDilliMetin } from "../../core/hata";
-import type { KabukDurumu } from "../../core/durum";
+import { KomutHatasi } from "../../core/hata";
+import type { KabukDurumu } from "../../core/gorunumler/kabuk";
 import { m, t } from "../../core/metin";
 import { bildir } from "../../app/bildirim";
 import { diyalog } from "../../app/diyalog";
@@ -14,7 +14,7 @@ import { DonemAyarlari, type DonemBilgisi } from "./DonemAyarlari";
 import { DosyaSekmesi } from "./DosyaSekmesi";
 import { SatirOnizlemesi } from "./SatirOnizlemesi";
 import { bosIzgara, izgaraDoluMu, YapistirmaIzgarasi, type Izgara } from "./Izgara";
-import type { DonemOnerisi, DosyaOkumasi, MizanDurumu, YapistirmaOkumasi } from "./turler";
+import type { DonemOnerisi, DosyaOkumasi, YapistirmaOkumasi } from "../../core/gorunumler/iceAktarma";
 
 const hataMetni = (e: unknown) => (e instanceof KomutHatasi ? t(e.metin) : String(e));
 
@@ -31,7 +31,7 @@ export function Veri(props: { d: KabukDurumu }) {
   const [yapistirma, setYapistirma] = useState<YapistirmaOkumasi | null>(null);
 
   useEffect(() => {
-    komut<MizanDurumu>("mizan_durumu").then((d) => {
+    komut("mizan_durumu").then((d) => {
       setDonem({ ...d.varsayilan, ad: "", adElle: false });
       if (d.dosya) {
         setOkuma(d.dosya);
@@ -72,13 +72,13 @@ export function Veri(props: { d: KabukDurumu }) {
       extensions: ["xlsx", "xls", "xlsm", "ods", "csv", "tsv", "txt"],
     });
     if (dosya)
-      await okumaGeldi(komutHam<DosyaOkumasi>("mizan_oku", dosya.bayt, { "dosya-adi": yolKodla(dosya.ad) }), true);
+      await okumaGeldi(komutHam("mizan_oku", dosya.bayt, { "dosya-adi": yolKodla(dosya.ad) }), true);
   };
 
   const ekle = async (kaynak: Sekme, onay = false): Promise<void> => {
     if (!donem) return;
     try {
-      const s = await komut<{ durum: string; baslik?: IkiDilliMetin; mesaj?: IkiDilliMetin }>("mizan_ekle", {
+      const s = await komut("mizan_ekle", {
         kaynak: kaynak === "dosya" ? "dosya" : "yapistirma",
         ad: donem.adElle ? donem.ad : "",
         yil: donem.yil,
@@ -89,12 +89,12 @@ export function Veri(props: { d: KabukDurumu }) {
       });
       if (s.durum === "onay_gerekli") {
         const evet = await diyalog<true>((b) => (
-          <Onay baslik={t(s.baslik!)} mesaj={t(s.mesaj!)} dugme={t(m("Değiştir", "Replace"))} bitir={b} />
+          <Onay baslik={t(s.baslik)} mesaj={t(s.mesaj)} dugme={t(m("Değiştir", "Replace"))} bitir={b} />
         ));
         if (evet) await ekle(kaynak, true);
         return;
       }
-      bildir(t(s.mesaj!));
+      bildir(t(s.mesaj));
       if (kaynak === "dosya") setOkuma(null);
       else {
         setYapistirma(null);

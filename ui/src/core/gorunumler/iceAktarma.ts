@@ -1,5 +1,5 @@
 // What the engine answers about a file or pasted rows being imported.
-import type { IkiDilliMetin } from "../../core/hata";
+import type { IkiDilliMetin } from "../hata";
 
 export interface DonemOnerisi {
   yil: number;
@@ -73,9 +73,18 @@ export interface DosyaOkumasi {
 export interface MizanDurumu {
   varsayilan: DonemOnerisi;
   dosya: DosyaOkumasi | null;
+  kayitliEslemeSayisi: number;
 }
 
 export interface YapistirmaOkumasi {
   onizleme: SatirOnizlemesi;
   hatalar: SatirHatalari;
+  // The grid after a paste, when text was pasted.
+  izgara?: string[][];
 }
+
+// Adding the rows as a period: done, or a question before a period of the
+// same name is replaced.
+export type MizanEklemeSonucu =
+  | { durum: "eklendi"; mesaj: IkiDilliMetin }
+  | { durum: "onay_gerekli"; baslik: IkiDilliMetin; mesaj: IkiDilliMetin };
