@@ -6,6 +6,7 @@
 #include "app/fiil_mizan_oku.h"
 #include "app/sunucu_calistir.h"
 #include "app/yigin_ayari.h"
+#include "base/dosya.h"
 #include "core/kimlik.h"
 
 #include <sys/stat.h>
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     uygulama.add_option("--ekran-goruntusu", ekranGoruntusu,
                         "Pencerenin resmini PNG olarak kaydedip kapanır (testler için) / saves a "
                         "picture of the window and exits (for tests)");
+    std::optional<std::string> pencereBetigi;
+    uygulama.add_option("--pencere-betigi", pencereBetigi,
+                        "Sayfa yüklenince bu dosyadaki betiği çalıştırır, sonucunu yazıp kapanır "
+                        "(testler için) / runs this script file in the page, prints its result "
+                        "and exits (for tests)");
     uygulama.add_option("--port", port, "Uygulama sunucusunun portu / app server port (0: any)");
 
     auto* sunucu = uygulama.add_subcommand(
@@ -155,7 +161,15 @@ int main(int argc, char** argv) {
         return fiilFirmaAc(firmaFiili, dosya, onay, std::cout, std::cerr);
     }
 
-    const SunucuSecenekleri secenekler{veri, port, ekranGoruntusu};
+    SunucuSecenekleri secenekler{veri, port, ekranGoruntusu, std::nullopt};
+    if (pencereBetigi) {
+        auto betik = dosyaOku(*pencereBetigi);
+        if (!betik) {
+            std::cerr << betik.hata().metin() << "\n";
+            return 2;
+        }
+        secenekler.pencereBetigi = std::move(*betik);
+    }
     if (sunucu->parsed()) return sunucuCalistir(secenekler, SunucuKipi::basliksiz);
     return sunucuCalistir(secenekler, SunucuKipi::masaustu);
 }

@@ -32,11 +32,15 @@ int sunucuCalistir(const SunucuSecenekleri& secenekler, SunucuKipi kip) {
     komutlar.degisinceCagir([&olaylar](const std::string& komut) {
         olaylar.yayinla("durum", {{"komut", komut}});
     });
+    // Long work shows a progress bar on every screen.
+    komutlar.ilerleyinceCagir(
+        [&olaylar](const nlohmann::json& durum) { olaylar.yayinla("ilerleme", durum); });
     bool pencereAcilamadi = false;
     if (kip == SunucuKipi::masaustu && pencereKullanilabilir()) {
         pthread_sigmask(SIG_UNBLOCK, &sinyaller, nullptr);
         const Sonuc<int> pencere =
-            pencereCalistir(komutlar, gomuluVarliklar(), olaylar, {secenekler.ekranGoruntusu});
+            pencereCalistir(komutlar, gomuluVarliklar(), olaylar,
+                            {secenekler.ekranGoruntusu, secenekler.pencereBetigi});
         if (pencere) return *pencere;
         // The program still works: the browser shows the same screens.
         std::cerr << pencere.hata().metin() << "\n";

@@ -13,6 +13,8 @@ struct SunucuSecenekleri {
     std::uint16_t port = 0;
     // Window only: save a picture of the page and close (tests).
     std::optional<std::string> ekranGoruntusu;
+    // Window only: a script to run in the page (tests).
+    std::optional<std::string> pencereBetigi;
 };
 
 enum class SunucuKipi {

@@ -59,6 +59,16 @@ Sonuc<KomutCevabi> korunakliCalistir(const KomutTanimi& komut, const KomutIstegi
 
 } // namespace
 
+KomutTablosu::KomutTablosu() {
+    // The jobs live on the heap, so the command keeps them through moves of the table.
+    ekle({"islem_iptal",
+          {{"is", ArgTuru::isaretsizTamsayi}},
+          false,
+          [isler = isler_.get()](const KomutIstegi& i) {
+              return jsonCevap(isler->iptalEt(i.argumanlar["is"].get<std::uint64_t>()));
+          }});
+}
+
 void KomutTablosu::ekle(KomutTanimi tanim) {
     assert(tanim.govde && "a command needs a body");
     const std::string ad = tanim.ad;
@@ -72,6 +82,7 @@ Sonuc<KomutCevabi> KomutTablosu::calistir(std::string_view ad, const KomutIstegi
     if (bulunan == komutlar_.end())
         return Hata{"bilinmeyen komut", "unknown command", std::string(ad)};
     const KomutTanimi& komut = bulunan->second;
+    if (komut.uzunSurer) return uzunCalistir(komut, istek);
     if (komut.hamGovdeAlir) return korunakliCalistir(komut, istek);
     auto sonuc = argumanlariDenetle(komut, istek);
     if (sonuc && komut.degistirir && degisince_) degisince_(komut.ad);
@@ -118,6 +129,56 @@ std::vector<std::string> KomutTablosu::adlar() const {
     for (const auto& [ad, tanim] : komutlar_)
         sonuc.push_back(ad);
     return sonuc;
+}
+
+Sonuc<KomutCevabi> KomutTablosu::uzunCalistir(const KomutTanimi& komut,
+                                              const KomutIstegi& istek) const {
+    std::uint64_t is = 0;
+    {
+        const std::scoped_lock kilit(isler_->kilit);
+        is = ++isler_->son;
+    }
+    const auto yayinla = ilerleyince_;
+    istek.ilerleme = Ilerleme([yayinla, is, ad = komut.ad](const IlerlemeDurumu& d) {
+        if (!yayinla) return;
+        yayinla({{"is", is},
+                 {"komut", ad},
+                 {"asama", {{"tr", d.asama.tr}, {"en", d.asama.en}}},
+                 {"yapilan", d.yapilan},
+                 {"toplam", d.toplam},
+                 {"iptalEdilebilir", d.iptalEdilebilir},
+                 {"bitti", false}});
+    });
+    {
+        const std::scoped_lock kilit(isler_->kilit);
+        isler_->calisan.emplace(is, istek.ilerleme);
+    }
+    // The job ends on every path, so the screens never keep a stale bar.
+    struct Bitir {
+        const KomutTablosu& tablo;
+        std::uint64_t is;
+        const std::string& ad;
+        ~Bitir() {
+            {
+                const std::scoped_lock kilit(tablo.isler_->kilit);
+                tablo.isler_->calisan.erase(is);
+            }
+            if (tablo.ilerleyince_)
+                tablo.ilerleyince_({{"is", is}, {"komut", ad}, {"bitti", true}});
+        }
+    } bitir{*this, is, komut.ad};
+    if (komut.hamGovdeAlir) return korunakliCalistir(komut, istek);
+    auto sonuc = argumanlariDenetle(komut, istek);
+    if (sonuc && komut.degistirir && degisince_) degisince_(komut.ad);
+    return sonuc;
+}
+
+bool KomutTablosu::Isler::iptalEt(std::uint64_t is) {
+    const std::scoped_lock k(kilit);
+    const auto bulunan = calisan.find(is);
+    if (bulunan == calisan.end()) return false;
+    bulunan->second.iptalEt();
+    return true;
 }
 
 } // namespace dengemat

@@ -9,11 +9,14 @@
 #pragma once
 
 #include "base/hata.h"
+#include "base/ilerleme.h"
 
 #include <nlohmann/json.hpp>
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +39,9 @@ struct KomutIstegi {
     std::optional<std::string> hamGovde;
     // Request headers, names in lower case.
     std::map<std::string, std::string> basliklar;
+    // Where a long command reports its stages; the table sets it for
+    // commands marked `uzunSurer`, others get a silent one.
+    mutable Ilerleme ilerleme = {};
 };
 
 struct HamBaytlar {
@@ -56,6 +62,9 @@ struct KomutTanimi {
     // Carries a whole document (a company, a period's rows): its body may be
     // as large as the transport allows. Raw-body commands always may.
     bool buyukGovde = false;
+    // May take seconds (a large file, a big company): its progress is
+    // published and the user may cancel it where the body allows.
+    bool uzunSurer = false;
 };
 
 // The body a JSON command takes unless it carries a whole document: far
@@ -65,6 +74,9 @@ inline constexpr std::size_t kKucukGovde = 4u << 20;
 
 class KomutTablosu {
 public:
+    // Every table answers `islem_iptal` {is}: cancels a running long command.
+    KomutTablosu();
+
     void ekle(KomutTanimi tanim);
     // Marks a registered JSON command as one that carries a whole document.
     void buyukGovdeli(std::string_view ad);
@@ -78,13 +90,31 @@ public:
     void degisinceCagir(std::function<void(const std::string&)> dinleyici) {
         degisince_ = std::move(dinleyici);
     }
+    // Called with every progress report of a long command, and once more
+    // with `bitti` when it ends.
+    void ilerleyinceCagir(std::function<void(const nlohmann::json&)> dinleyici) {
+        ilerleyince_ = std::move(dinleyici);
+    }
+    // Asks the running long command `is` to stop; false when none runs.
+    bool iptalEt(std::uint64_t is) const { return isler_->iptalEt(is); }
 
 private:
     // Checks the arguments, then runs the body.
     [[nodiscard]] Sonuc<KomutCevabi> argumanlariDenetle(const KomutTanimi& komut,
                                                         const KomutIstegi& istek) const;
     std::map<std::string, KomutTanimi, std::less<>> komutlar_;
+    [[nodiscard]] Sonuc<KomutCevabi> uzunCalistir(const KomutTanimi& komut,
+                                                  const KomutIstegi& istek) const;
     std::function<void(const std::string&)> degisince_;
+    std::function<void(const nlohmann::json&)> ilerleyince_;
+    // The long commands running now, by job number, so they can be cancelled.
+    struct Isler {
+        bool iptalEt(std::uint64_t is);
+        std::mutex kilit;
+        std::uint64_t son = 0;
+        std::map<std::uint64_t, Ilerleme> calisan;
+    };
+    std::unique_ptr<Isler> isler_ = std::make_unique<Isler>();
 };
 
 // Shorthand for a JSON answer.

@@ -272,10 +272,11 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
              if (!dosyaAdi)
                  return Sonuc<KomutCevabi>(
                      Hata{"dosya-adi başlığı yok", "missing file name header", ""});
-             auto okuma = o.mizanOku(*dosyaAdi, *i.hamGovde, baslik("sayfa"));
+             auto okuma = o.mizanOku(*dosyaAdi, *i.hamGovde, baslik("sayfa"), i.ilerleme);
              if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());
              return jsonCevap(std::move(*okuma));
-         }});
+         },
+         false, false, true});
     tablo.ekle({"mizan_durumu", {}, false, [&o](const KomutIstegi&) {
                     return Sonuc<KomutCevabi>(jsonCevap(o.mizanDurumu()));
                 }});
@@ -393,10 +394,10 @@ void oturumKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                     AcmaIstegi istek{metin(i, "yol"), secimliMetin(i.argumanlar, "parola"),
                                      secimliMantik(i.argumanlar, "onay")};
                     return cevap<DosyaIslemSonucu>(
-                        o.firmaDosyasiAc(istek),
+                        o.firmaDosyasiAc(istek, i.ilerleme),
                         +[](const DosyaIslemSonucu& s) { return s.json(); });
                 },
-                true});
+                true, false, true});
     tablo.ekle({"parola_denetle", {{"parola", A::metin}}, false, [](const KomutIstegi& i) {
                     const std::string parola = metin(i, "parola");
                     const auto kural = parolaKuraliDenetle(parola);

@@ -60,6 +60,7 @@ Sonuc<int> pencereCalistir(KomutTablosu& komutlar, std::span<const Varlik> varli
     baglam.varlikBul = [varliklar](std::string_view hedef) { return varlikBul(varliklar, hedef); };
     baglam.olaylar = &olaylar;
     baglam.ekranGoruntusu = secenekler.ekranGoruntusu;
+    baglam.betik = secenekler.betik;
     return giris(baglam);
 }
 

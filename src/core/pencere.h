@@ -19,6 +19,8 @@ struct PencereSecenekleri {
     // Saves a picture of the page to this PNG once it has drawn, prints the
     // version the page shows, and closes: for tests under a virtual display.
     std::optional<std::string> ekranGoruntusu;
+    // Runs this script in the page and prints what it reports (tests).
+    std::optional<std::string> betik;
 };
 
 // True when this build has the window and a display is there to show it.

@@ -2,12 +2,14 @@
 // reaching the command table through the "dengemat:" URI scheme, so no port
 // is opened. Loaded by the program only when a window opens; it reaches the
 // program only through PencereBaglami.
+#include "core/is_kuyrugu.h"
 #include "core/kimlik.h"
 #include "core/pencere_modulu.h"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -23,7 +25,32 @@ struct Pencere {
     GtkWidget* pencere = nullptr;
     WebKitWebView* gorunum = nullptr;
     int cikis = 0;
+    // Commands run here, off the window's thread, so drawing never waits
+    // for them.
+    std::unique_ptr<IsKuyrugu> kuyruk;
 };
+
+// Runs `is` on the window's thread and waits for its answer: GTK may only be
+// called there.
+template <typename F> auto anaIplikte(F is) -> decltype(is()) {
+    if (g_main_context_is_owner(g_main_context_default())) return is();
+    using T = decltype(is());
+    struct Gorev {
+        F is;
+        std::promise<T> sonuc;
+    };
+    auto gorev = std::make_unique<Gorev>(Gorev{std::move(is), {}});
+    auto gelecek = gorev->sonuc.get_future();
+    g_main_context_invoke(
+        nullptr,
+        [](gpointer v) -> gboolean {
+            auto* g = static_cast<Gorev*>(v);
+            g->sonuc.set_value(g->is());
+            return G_SOURCE_REMOVE;
+        },
+        gorev.get());
+    return gelecek.get();
+}
 
 // ASCII lower case, for header names.
 std::string kucukHarfli(const char* metin) {
@@ -92,10 +119,27 @@ void semaIstegi(WebKitURISchemeRequest* istek, gpointer veri) {
         GInputStream* govdeAkisi = webkit_uri_scheme_request_get_http_body(istek);
         std::string govde = akisiOku(govdeAkisi);
         if (govdeAkisi != nullptr) g_object_unref(govdeAkisi);
-        // Commands run here, on the window's thread, one at a time in order.
-        TasimaYaniti yanit = p->program->komutuTasi(yol.substr(komutOneki.size()), tur,
-                                                    std::move(govde), std::move(basliklar));
-        yanitla(istek, yanit.durum, yanit.tur, std::move(yanit.govde));
+        // The command runs on a worker; its answer is handed back on this
+        // thread, which owns the request.
+        g_object_ref(istek);
+        p->kuyruk->ekle([p, istek, ad = yol.substr(komutOneki.size()), tur,
+                         govde = std::move(govde), basliklar = std::move(basliklar)]() mutable {
+            struct Cevap {
+                WebKitURISchemeRequest* istek;
+                TasimaYaniti yanit;
+            };
+            auto cevap = std::make_unique<Cevap>(Cevap{
+                istek, p->program->komutuTasi(ad, tur, std::move(govde), std::move(basliklar))});
+            g_idle_add_full(
+                G_PRIORITY_DEFAULT,
+                [](gpointer v) -> gboolean {
+                    std::unique_ptr<Cevap> c(static_cast<Cevap*>(v));
+                    yanitla(c->istek, c->yanit.durum, c->yanit.tur, std::move(c->yanit.govde));
+                    g_object_unref(c->istek);
+                    return G_SOURCE_REMOVE;
+                },
+                cevap.release(), nullptr);
+        });
         return;
     }
     const Varlik* varlik = p->program->varlikBul(yol);
@@ -147,21 +191,27 @@ void pencereKomutlariniEkle(Pencere& p) {
           {{"onerilenAd", ArgTuru::metin}, {"filtre", ArgTuru::nesne}},
           false,
           [&p](const KomutIstegi& i) {
-              const auto yol = dosyaSec(p, GTK_FILE_CHOOSER_ACTION_SAVE, i.argumanlar["filtre"],
-                                        i.argumanlar["onerilenAd"].get<std::string>());
+              const auto yol = anaIplikte([&] {
+                  return dosyaSec(p, GTK_FILE_CHOOSER_ACTION_SAVE, i.argumanlar["filtre"],
+                                  i.argumanlar["onerilenAd"].get<std::string>());
+              });
               return jsonCevap(yol ? nlohmann::json(*yol) : nlohmann::json(nullptr));
           }});
     ekle({"pencere_ac_diyalogu", {{"filtre", ArgTuru::nesne}}, false, [&p](const KomutIstegi& i) {
-              const auto yol =
-                  dosyaSec(p, GTK_FILE_CHOOSER_ACTION_OPEN, i.argumanlar["filtre"], "");
+              const auto yol = anaIplikte([&] {
+                  return dosyaSec(p, GTK_FILE_CHOOSER_ACTION_OPEN, i.argumanlar["filtre"], "");
+              });
               return jsonCevap(yol ? nlohmann::json::array({*yol}) : nlohmann::json(nullptr));
           }});
     ekle({"dosyayi_ac", {{"yol", ArgTuru::metin}}, false, [](const KomutIstegi& i) {
-              gchar* uri = g_filename_to_uri(i.argumanlar["yol"].get<std::string>().c_str(),
-                                             nullptr, nullptr);
-              const bool tamam =
-                  uri != nullptr && g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
-              g_free(uri);
+              const bool tamam = anaIplikte([&] {
+                  gchar* uri = g_filename_to_uri(i.argumanlar["yol"].get<std::string>().c_str(),
+                                                 nullptr, nullptr);
+                  const bool acildi =
+                      uri != nullptr && g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+                  g_free(uri);
+                  return acildi;
+              });
               if (!tamam)
                   return Sonuc<KomutCevabi>(Hata{"dosya açılamadı", "cannot open the file",
                                                  i.argumanlar["yol"].get<std::string>()});
@@ -170,12 +220,15 @@ void pencereKomutlariniEkle(Pencere& p) {
     ekle(
         {"klasorde_goster", {{"yol", ArgTuru::metin}}, false, [](const KomutIstegi& i) {
              const std::string yol = i.argumanlar["yol"].get<std::string>();
-             gchar* klasor = g_path_get_dirname(yol.c_str());
-             gchar* uri = g_filename_to_uri(klasor, nullptr, nullptr);
-             const bool tamam =
-                 uri != nullptr && g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
-             g_free(uri);
-             g_free(klasor);
+             const bool tamam = anaIplikte([&] {
+                 gchar* klasor = g_path_get_dirname(yol.c_str());
+                 gchar* uri = g_filename_to_uri(klasor, nullptr, nullptr);
+                 const bool acildi =
+                     uri != nullptr && g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+                 g_free(uri);
+                 g_free(klasor);
+                 return acildi;
+             });
              if (!tamam)
                  return Sonuc<KomutCevabi>(Hata{"klasör açılamadı", "cannot open the folder", yol});
              return jsonCevap(nullptr);
@@ -234,6 +287,34 @@ gboolean goruntuZamani(gpointer veri) {
     return G_SOURCE_REMOVE;
 }
 
+void betikSonucuAlindi(GObject* kaynak, GAsyncResult* sonuc, gpointer) {
+    JSCValue* deger =
+        webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(kaynak), sonuc, nullptr);
+    if (deger == nullptr) return;
+    if (!jsc_value_is_undefined(deger)) {
+        gchar* metin = jsc_value_to_string(deger);
+        std::cout << "betik: " << metin << std::endl;
+        g_free(metin);
+        gtk_main_quit();
+    }
+    g_object_unref(deger);
+}
+
+gboolean betikSonucunuSor(gpointer veri) {
+    auto* p = static_cast<Pencere*>(veri);
+    webkit_web_view_evaluate_javascript(p->gorunum, "window.dengematBetikSonucu", -1, nullptr,
+                                        nullptr, nullptr, betikSonucuAlindi, p);
+    return G_SOURCE_CONTINUE;
+}
+
+void yuklendi(WebKitWebView* gorunum, WebKitLoadEvent olay, gpointer veri) {
+    auto* p = static_cast<Pencere*>(veri);
+    if (olay != WEBKIT_LOAD_FINISHED || !p->program->betik) return;
+    webkit_web_view_evaluate_javascript(gorunum, p->program->betik->c_str(), -1, nullptr, nullptr,
+                                        nullptr, nullptr, nullptr);
+    g_timeout_add(250, betikSonucunuSor, p);
+}
+
 int pencereyiCalistir(PencereBaglami& program) {
     if (!gtk_init_check(nullptr, nullptr)) {
         std::cerr << "Dengemat başlatılamadı / failed to start: GTK\n";
@@ -241,6 +322,8 @@ int pencereyiCalistir(PencereBaglami& program) {
     }
     Pencere p;
     p.program = &program;
+    // Two workers: a quick answer need not queue behind a long import.
+    p.kuyruk = std::make_unique<IsKuyrugu>(2);
     pencereKomutlariniEkle(p);
 
     WebKitWebContext* baglam = webkit_web_context_get_default();
@@ -260,6 +343,7 @@ int pencereyiCalistir(PencereBaglami& program) {
 
     p.gorunum = WEBKIT_WEB_VIEW(webkit_web_view_new_with_context(baglam));
     g_signal_connect(p.gorunum, "decide-policy", G_CALLBACK(kararVer), nullptr);
+    g_signal_connect(p.gorunum, "load-changed", G_CALLBACK(yuklendi), &p);
     gtk_container_add(GTK_CONTAINER(p.pencere), GTK_WIDGET(p.gorunum));
 
     // Events reach the page by calling its hook on the window's thread.
@@ -288,6 +372,8 @@ int pencereyiCalistir(PencereBaglami& program) {
     if (program.ekranGoruntusu) g_timeout_add(4000, goruntuZamani, &p);
     gtk_main();
     program.olaylar->ayril(abonelik);
+    // Workers finish what they run before the window's state goes.
+    p.kuyruk.reset();
     return p.cikis;
 }
 
@@ -296,6 +382,6 @@ int pencereyiCalistir(PencereBaglami& program) {
 
 // The name must match kPencereGirisi.
 extern "C" __attribute__((visibility("default"))) int
-dengemat_pencere_calistir_1(dengemat::PencereBaglami& program) {
+dengemat_pencere_calistir_2(dengemat::PencereBaglami& program) {
     return dengemat::pencereyiCalistir(program);
 }

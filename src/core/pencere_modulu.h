@@ -25,7 +25,7 @@ inline constexpr std::string_view kPencereModulAdi = "libdengemat_pencere.so";
 // The one symbol the module exports: extern "C" int (PencereBaglami&). The
 // number changes whenever PencereBaglami does, so a module left over from
 // another build is refused for lack of it instead of misread.
-inline constexpr const char* kPencereGirisi = "dengemat_pencere_calistir_1";
+inline constexpr const char* kPencereGirisi = "dengemat_pencere_calistir_2";
 
 // Everything the window needs from the program. Owned by the program; it
 // outlives the call into the module.
@@ -43,6 +43,10 @@ struct PencereBaglami {
     // Saves a picture of the page to this PNG once it has drawn, prints the
     // version the page shows, and closes: for tests under a virtual display.
     std::optional<std::string> ekranGoruntusu;
+    // Runs this script in the page once it has loaded, prints
+    // `window.dengematBetikSonucu` when the script sets it, and closes: for
+    // tests that measure the window while it works.
+    std::optional<std::string> betik;
 };
 
 using PencereGirisi = int (*)(PencereBaglami&);

@@ -126,8 +126,8 @@ Durum Oturum::donemSil(const std::string& donemId) {
 Durum Oturum::ornekYukle() {
     const std::scoped_lock kilit(kilit_);
     if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
-    auto sonuc = donemleriEkleKilitli(*aktifFirma_,
-                                      ornekDonemler(simdi(), [this] { return yeniId(); }));
+    auto sonuc =
+        donemleriEkleKilitli(*aktifFirma_, ornekDonemler(simdi(), [this] { return yeniId(); }));
     if (!sonuc) return sonuc.hata();
     return basarili();
 }

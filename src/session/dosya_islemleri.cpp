@@ -116,8 +116,9 @@ Sonuc<std::string> Oturum::onerilenYol(const std::string& firmaId) {
     return (baglam_.belgelerKlasoru / (guvenliAd(firma->ad) + ".dengemat")).string();
 }
 
-Sonuc<DosyaIslemSonucu> Oturum::firmaDosyasiAc(const AcmaIstegi& istek) {
+Sonuc<DosyaIslemSonucu> Oturum::firmaDosyasiAc(const AcmaIstegi& istek, const Ilerleme& ilerleme) {
     const std::scoped_lock kilit(kilit_);
+    ilerleme.asama({"Dosya okunuyor", "Reading the file"}, 0, true);
     auto bayt = dosyaOku(istek.yol);
     if (!bayt) {
         // A recent file that is gone leaves the list.
@@ -135,8 +136,11 @@ Sonuc<DosyaIslemSonucu> Oturum::firmaDosyasiAc(const AcmaIstegi& istek) {
                           "This file is locked. Enter the password used when it was saved."};
         return sor;
     }
+    if (ilerleme.iptalIstendi()) return iptalEdildi();
+    ilerleme.asama({"Firma verisi çözülüyor", "Decoding the company data"}, 0, true);
     auto okunan = firmaDosyasiOku(*bayt, istek.parola);
     if (!okunan) return okunan.hata();
+    if (ilerleme.iptalIstendi()) return iptalEdildi();
 
     Firma* mevcut = nullptr;
     for (Firma& f : firmalar_)
@@ -155,6 +159,8 @@ Sonuc<DosyaIslemSonucu> Oturum::firmaDosyasiAc(const AcmaIstegi& istek) {
     }
 
     const std::string zaman = simdi();
+    // The list in memory changes only once the company is stored.
+    const std::vector<Firma> oncekiListe = firmalar_;
     Firma* hedef = mevcut;
     if (hedef == nullptr) {
         Firma yeni =
@@ -171,7 +177,15 @@ Sonuc<DosyaIslemSonucu> Oturum::firmaDosyasiAc(const AcmaIstegi& istek) {
     hedef->kaydedildi = zaman;
     hedef->donemSayisi = static_cast<int>(okunan->veri.donemler.size());
     const std::string id = hedef->id;
-    if (auto y = firmaDeposu_->yaz(id, firmaVerisiJsona(okunan->veri)); !y) return y.hata();
+    std::uint64_t satirSayisi = 0;
+    for (const Donem& d : okunan->veri.donemler)
+        satirSayisi += d.satirlar.size();
+    // Storing is not cancelled half-way: the store keeps all of it or none.
+    ilerleme.asama({"Firma kaydediliyor", "Storing the company"}, satirSayisi, false);
+    if (auto y = firmaDeposu_->yaz(id, firmaVerisiJsona(okunan->veri), ilerleme); !y) {
+        firmalar_ = oncekiListe;
+        return y.hata();
+    }
     if (istek.parola)
         dosyaParolalari_[id] = *istek.parola;
     else

@@ -94,13 +94,19 @@ json Oturum::mizanDurumu() const {
 }
 
 Sonuc<json> Oturum::mizanOku(const std::string& dosyaAdi, std::string_view bayt,
-                             const std::optional<std::string>& sayfaAdi) {
+                             const std::optional<std::string>& sayfaAdi, const Ilerleme& ilerleme) {
     const Hata okunamadi{"Dosya okunamadı", "Could not read the file", ""};
+    ilerleme.asama({"Dosya okunuyor", "Reading the file"}, bayt.size(), true);
     auto sayfalar = dosyaSayfalariOku(dosyaAdi, bayt);
     if (!sayfalar) return okunamadi.ile(sayfalar.hata().metin());
+    ilerleme.ilerle(bayt.size());
+    if (ilerleme.iptalIstendi()) return iptalEdildi();
+    ilerleme.asama({"Sütunlar tanınıyor, satırlar kuruluyor", "Recognising columns, building rows"},
+                   0, true);
     const std::scoped_lock kilit(kilit_);
     const std::vector<KayitliEsleme> kayitlilar = kayitliEslemeler();
     auto onizleme = onizlemeHazirla(*sayfalar, sayfaAdi, dosyaAdi, kayitlilar);
+    if (ilerleme.iptalIstendi()) return iptalEdildi();
     if (!onizleme) {
         if (sayfaAdi) return Hata{"Sayfa bulunamadı", "Sheet not found", *sayfaAdi};
         return okunamadi.ile(Hata{"dosyada sayfa yok", "the file has no sheet", dosyaAdi}.metin());
@@ -212,13 +218,12 @@ Sonuc<json> Oturum::mizanEkle(const MizanEklemeIstegi& istek) {
     const bool varMi = std::any_of(aktifVeri_.donemler.begin(), aktifVeri_.donemler.end(),
                                    [&](const Donem& d) { return !d.demo && d.ad == donem.ad; });
     if (varMi && !istek.onay)
-        return json{
-            {"durum", "onay_gerekli"},
-            {"baslik",
-             iki({donem.ad + " dönemi değiştirilsin mi?", "Replace period " + donem.ad + "?"})},
-            {"mesaj", iki({"Bu adla bir dönem zaten var. Mizanı yenisiyle değiştirilecek.",
-                           "A period with this name already exists. Its trial balance "
-                           "will be replaced with the new one."})}};
+        return json{{"durum", "onay_gerekli"},
+                    {"baslik", iki({donem.ad + " dönemi değiştirilsin mi?",
+                                    "Replace period " + donem.ad + "?"})},
+                    {"mesaj", iki({"Bu adla bir dönem zaten var. Mizanı yenisiyle değiştirilecek.",
+                                   "A period with this name already exists. Its trial balance "
+                                   "will be replaced with the new one."})}};
     if (dosyadan && istek.hatirla) {
         if (Durum d = eslemeyiHatirla(*dosyaOkumasi_); !d) return d.hata();
     }

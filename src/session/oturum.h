@@ -9,6 +9,7 @@
 
 #include "analysis/donem_analizi.h"
 #include "base/hata.h"
+#include "base/ilerleme.h"
 #include "import/tutar_okuma.h"
 #include "import/yapistirma.h"
 #include "session/ice_aktarma_gorunumu.h"
@@ -134,7 +135,9 @@ public:
     [[nodiscard]] Sonuc<DosyaIslemSonucu> firmaKaydet(const KaydetmeIstegi& istek);
     // Where a save dialog starts: "<documents>/<company name>.dengemat".
     [[nodiscard]] Sonuc<std::string> onerilenYol(const std::string& firmaId);
-    [[nodiscard]] Sonuc<DosyaIslemSonucu> firmaDosyasiAc(const AcmaIstegi& istek);
+    // Reports its stages to `ilerleme`; cancellable until it starts storing.
+    [[nodiscard]] Sonuc<DosyaIslemSonucu> firmaDosyasiAc(const AcmaIstegi& istek,
+                                                         const Ilerleme& ilerleme = {});
 
     [[nodiscard]] YedekKaydi yedekKaydi() const;
     [[nodiscard]] Durum yedekAyarla(bool otomatik, const std::string& klasor, bool parolali,
@@ -187,8 +190,11 @@ public:
     // added or another is read; the screen changes its sheet and mapping and
     // gets back what it shows (see ice_aktarma_gorunumu.h).
     [[nodiscard]] nlohmann::json mizanDurumu() const;
+    // Reports its stages to `ilerleme` and stops when it is cancelled;
+    // nothing is kept from a cancelled read.
     [[nodiscard]] Sonuc<nlohmann::json> mizanOku(const std::string& dosyaAdi, std::string_view bayt,
-                                                 const std::optional<std::string>& sayfa);
+                                                 const std::optional<std::string>& sayfa,
+                                                 const Ilerleme& ilerleme = {});
     [[nodiscard]] Sonuc<nlohmann::json> mizanSayfaSec(const std::string& sayfa);
     // Puts a field on a column (none: takes it off); the column's previous
     // field lets it go.

@@ -292,7 +292,7 @@ Sonuc<std::optional<json>> FirmaDeposu::oku(std::string_view idMetni) {
     return std::optional<json>(std::move(belge));
 }
 
-Durum FirmaDeposu::yaz(std::string_view idMetni, const json& belge) {
+Durum FirmaDeposu::yaz(std::string_view idMetni, const json& belge, const Ilerleme& ilerleme) {
     const std::string id(idMetni);
     if (!gecerliFirmaKimligi(id)) return kimlikHatasi(id);
     if (!belge.is_object()) return Hata::sistem("JSON: not an object");
@@ -315,6 +315,7 @@ Durum FirmaDeposu::yaz(std::string_view idMetni, const json& belge) {
         if (!satirEkle) return satirEkle.hata();
 
         std::int64_t donemSirasi = 0;
+        std::uint64_t yazilan = 0;
         for (const json& donem : *donemler) {
             if (!donem.is_object()) return Hata{"dönem nesne değil", "period is not an object", ""};
             const auto kimlik = donem.find("id");
@@ -354,6 +355,7 @@ Durum FirmaDeposu::yaz(std::string_view idMetni, const json& belge) {
                 satirEkle->bagla(6, sayiUyesi(satir, "alacak"));
                 satirEkle->bagla(7, *bakiye);
                 if (auto s = satirEkle->calistir(); !s) return s;
+                ilerleme.ilerle(++yazilan);
             }
         }
         json veri = belge;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "base/hata.h"
+#include "base/ilerleme.h"
 #include "store/kullanici_anahtari.h"
 #include "store/veritabani.h"
 
@@ -53,7 +54,9 @@ public:
     [[nodiscard]] Sonuc<std::optional<nlohmann::json>> oku(std::string_view id);
     // Replaces the whole document in one transaction; on any failure the
     // previous document stays.
-    [[nodiscard]] Durum yaz(std::string_view id, const nlohmann::json& belge);
+    // Rows written are reported to `ilerleme`.
+    [[nodiscard]] Durum yaz(std::string_view id, const nlohmann::json& belge,
+                            const Ilerleme& ilerleme = {});
     // Replaces the document's members other than its periods (the selection,
     // settings): a small write that leaves the rows as they are.
     [[nodiscard]] Durum ustBilgiYaz(std::string_view id, const nlohmann::json& ust);

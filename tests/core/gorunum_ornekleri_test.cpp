@@ -107,6 +107,7 @@ TEST_F(GorunumOrnekleri, ShellCompaniesAndBackupsOfANewStart) {
     EXPECT_TRUE(kabuk["donemler"].empty());
     const std::string id = kabuk["aktifFirma"];
     ornek("uygulama_bilgisi", "surum");
+    EXPECT_EQ(ornek("islem_iptal", "calismayan", {{"is", 99}}), false);
     ornek("ayar_degistir", "tema", {{"tema", "koyu"}});
     ornek("mizan_durumu", "bos");
     EXPECT_FALSE(ornek("parola_denetle", "zayif", {{"parola", "abcdefgh"}})["kural"].is_null());

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace dengemat {
 namespace {
 
@@ -97,6 +102,73 @@ TEST(KomutTablosu, ABodyThatThrowsBecomesAnError) {
     const auto sonuc = k.tablo.calistir("patlayan", {});
     ASSERT_FALSE(sonuc);
     EXPECT_EQ(sonuc.hata().metin(), "iç hata / internal error: patlayan: beklenmedik");
+}
+
+// A long command publishes its stages, always ends with `bitti` (errors
+// too), and stops when `islem_iptal` names it; other commands report nothing.
+TEST(KomutTablosu, LongCommandsReportProgressAndCanBeCancelled) {
+    KomutTablosu tablo;
+    std::mutex kilit;
+    std::vector<nlohmann::json> olaylar;
+    tablo.ilerleyinceCagir([&](const nlohmann::json& o) {
+        const std::scoped_lock k(kilit);
+        olaylar.push_back(o);
+    });
+    const auto olaylariAl = [&] {
+        const std::scoped_lock k(kilit);
+        return olaylar;
+    };
+    tablo.ekle({"uzun",
+                {},
+                false,
+                [](const KomutIstegi& i) -> Sonuc<KomutCevabi> {
+                    i.ilerleme.asama({"Sayılıyor", "Counting"}, 3, true);
+                    for (std::uint64_t n = 1; n <= 3; ++n)
+                        i.ilerleme.ilerle(n);
+                    // Waits to be cancelled, a few seconds at most.
+                    for (int bekle = 0; bekle < 500 && !i.ilerleme.iptalIstendi(); ++bekle)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    if (i.ilerleme.iptalIstendi()) return iptalEdildi();
+                    return jsonCevap("bitti");
+                },
+                false,
+                false,
+                true});
+    tablo.ekle({"kisa", {}, false, [](const KomutIstegi& i) {
+                    i.ilerleme.asama({"hiç", "never"});
+                    return jsonCevap(1);
+                }});
+
+    ASSERT_TRUE(tablo.calistir("kisa", {}));
+    EXPECT_TRUE(olaylariAl().empty()) << "only long commands report";
+
+    std::thread calisan([&] {
+        const auto sonuc = tablo.calistir("uzun", {});
+        ASSERT_FALSE(sonuc);
+        EXPECT_EQ(sonuc.hata().metin(), "İşlem iptal edildi / The operation was cancelled");
+    });
+    std::uint64_t is = 0;
+    for (int bekle = 0; bekle < 500 && is == 0; ++bekle) {
+        for (const auto& o : olaylariAl())
+            if (o["yapilan"] == 3) is = o["is"].get<std::uint64_t>();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(is, 0u) << "the last count is always reported";
+    const auto iptal = tablo.calistir("islem_iptal", {{{"is", is}}, std::nullopt, {}});
+    ASSERT_TRUE(iptal);
+    EXPECT_EQ(std::get<nlohmann::json>(*iptal), true);
+    calisan.join();
+
+    const auto hepsi = olaylariAl();
+    ASSERT_GE(hepsi.size(), 3u);
+    EXPECT_EQ(hepsi.front()["asama"]["en"], "Counting");
+    EXPECT_EQ(hepsi.front()["toplam"], 3);
+    EXPECT_EQ(hepsi.front()["iptalEdilebilir"], true);
+    EXPECT_EQ(hepsi.back(), (nlohmann::json{{"is", is}, {"komut", "uzun"}, {"bitti", true}}));
+    // A finished job can no longer be cancelled.
+    EXPECT_EQ(
+        std::get<nlohmann::json>(*tablo.calistir("islem_iptal", {{{"is", is}}, std::nullopt, {}})),
+        false);
 }
 
 } // namespace

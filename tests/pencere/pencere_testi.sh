@@ -20,6 +20,25 @@ boyut=$(od -An -tx1 -j16 -N8 "$klasor/pencere.png" | tr -d ' \n')
 [ -d "$klasor/veri/firmalar" ] || { echo "FAIL: the first company was not stored"; exit 1; }
 echo "window ok"
 
+# A large import runs beside the window, not on its thread: frames keep
+# coming while it works, and the progress bar shows.
+betik_dizini="$(cd "$(dirname "$0")" && pwd)"
+olcum=$(XDG_CONFIG_HOME="$klasor/ayar" XDG_DOCUMENTS_DIR="$klasor/Belgeler" \
+  timeout 120 xvfb-run -a -s "-screen 0 1600x1000x24" \
+  "$program" --veri "$klasor/veri3" --pencere-betigi "$betik_dizini/duyarlilik.js" 2>&1 | grep "^betik: " || true)
+echo "$olcum"
+python3 - "$olcum" <<'PY' || { echo "FAIL: the window froze while importing"; exit 1; }
+import json, sys
+o = json.loads(sys.argv[1].removeprefix("betik: "))
+assert o.get("durum") == 200 and o.get("satir") == 150000, o
+assert o["cubukGoruldu"], f"no progress bar: {o}"
+# A quick command asked while the import runs is answered before it ends,
+# and the page keeps drawing.
+assert o["sira"] == ["kisa", "ice-aktarma"], f"commands waited for the import: {o}"
+assert o["kareler"] >= 3, f"no frames while importing: {o}"
+PY
+echo "responsive window ok"
+
 # The module is looked for next to the executable; this copy has none.
 yalniz="$klasor/yalniz"
 mkdir -p "$yalniz"

@@ -9,8 +9,8 @@
 namespace dengemat {
 namespace {
 
-using test::OturumTesti;
 using nlohmann::json;
+using test::OturumTesti;
 
 TEST_F(OturumTesti, FirstStartCreatesOneCompanyAndLaterStartsKeepIt) {
     std::string id;
@@ -268,8 +268,8 @@ TEST_F(OturumTesti, SelectionIsStoredApartFromTheRows) {
     {
         auto o = oturumAc();
         id = *o->aktifFirmaId();
-        ASSERT_TRUE(o->donemleriEkle(id, {donem("2025/12", "2025-12-31", 100),
-                                          donem("2026/06", "2026-06-30", 50)}));
+        ASSERT_TRUE(o->donemleriEkle(
+            id, {donem("2025/12", "2025-12-31", 100), donem("2026/06", "2026-06-30", 50)}));
         donemler = o->firmaVerisi(id)->donemler;
         ASSERT_TRUE(o->aktifDonemSec(donemler[0].id));
         ASSERT_TRUE(o->karsiDonemSec(donemler[1].id));

@@ -291,8 +291,9 @@ TEST_F(FirmaDeposuTesti, FilesAreEncrypted) {
     auto d = depo();
     const std::string iz = "GIZLI-MUSTERI-ADI-7781";
     ASSERT_TRUE(d.yaz(
-        "f1", belge(json::array(
-                        {{{"id", "p"}, {"ad", iz}, {"satirlar", {{{"kod", "120"}, {"ad", iz}, {"bakiye", 1}}}}}}),
+        "f1", belge(json::array({{{"id", "p"},
+                                  {"ad", iz},
+                                  {"satirlar", {{{"kod", "120"}, {"ad", iz}, {"bakiye", 1}}}}}}),
                     {{"not", iz}})));
     const std::string bayt = *dosyaOku(klasor / "firmalar/f1.db");
     EXPECT_EQ(bayt.find(iz), std::string::npos);
@@ -353,8 +354,8 @@ TEST_F(FirmaDeposuTesti, TheListingRecoversAStoreWithALeftoverJournal) {
         satirlar.push_back({{"kod", "120." + std::to_string(i)}, {"bakiye", 7}});
     {
         auto d = depo();
-        ASSERT_TRUE(d.yaz("f1", belge(json::array(
-                                    {{{"id", "p"}, {"ad", "önce"}, {"satirlar", satirlar}}}))));
+        ASSERT_TRUE(d.yaz(
+            "f1", belge(json::array({{{"id", "p"}, {"ad", "önce"}, {"satirlar", satirlar}}}))));
     }
     const pid_t cocuk = fork();
     ASSERT_GE(cocuk, 0);
@@ -362,9 +363,8 @@ TEST_F(FirmaDeposuTesti, TheListingRecoversAStoreWithALeftoverJournal) {
         // A tiny cache spills the change into the file mid-transaction; the
         // process then dies without committing.
         Baglanti db = hamAc("f1");
-        const bool yazdi =
-            db.calistir("PRAGMA cache_size = 1; BEGIN; DELETE FROM mizan_satiri;") &&
-            db.calistir("UPDATE donem SET ad = 'yarım'");
+        const bool yazdi = db.calistir("PRAGMA cache_size = 1; BEGIN; DELETE FROM mizan_satiri;") &&
+                           db.calistir("UPDATE donem SET ad = 'yarım'");
         _exit(yazdi ? 0 : 3);
     }
     int durum = 0;

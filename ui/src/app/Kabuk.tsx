@@ -7,6 +7,7 @@ import { aktifDonem, aktifFirma, kabuk, useKabuk } from "../core/durum";
 import type { KabukDurumu } from "../core/gorunumler/kabuk";
 import { m, t } from "../core/metin";
 import { bildir, useBildirim } from "./bildirim";
+import { IlerlemeCubugu } from "./IlerlemeCubugu";
 import { Baslik } from "./Baslik";
 import { diyalog, diyalogAcikMi, DiyalogYeri, ustDiyaloguKapat } from "./diyalog";
 import { Yardim } from "./diyaloglar/yardim";
@@ -238,6 +239,7 @@ export function Kabuk() {
         </div>
       )}
       <DiyalogYeri />
+      <IlerlemeCubugu />
       {bildirim && (
         <div class="bildirim" role="status" data-testid="bildirim">
           {bildirim}

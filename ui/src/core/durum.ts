@@ -2,6 +2,8 @@
 // it current: it refetches after every change the engine announces.
 import { useEffect, useState } from "preact/hooks";
 import { komut, masaustuMu, olaylariDinle } from "./kopru";
+import { ilerlemeOlayi } from "../app/ilerleme";
+import type { IlerlemeOlayi } from "./gorunumler/ilerleme";
 import { dilAyarla } from "./metin";
 import type { DonemOzeti, FirmaOzeti, KabukDurumu } from "./gorunumler/kabuk";
 
@@ -26,9 +28,10 @@ class KabukDeposu {
     if (this.olayIptali) return;
     if (masaustuMu()) {
       // In the program's window the engine calls this hook directly.
-      (window as unknown as { dengematOlay: (ad: string) => void }).dengematOlay = (ad) => {
-        if (ad === "durum") void this.yenile();
-      };
+      (window as unknown as { dengematOlay: (ad: string, veri: unknown) => void }).dengematOlay = (
+        ad,
+        veri,
+      ) => this.olay(ad, veri);
       this.olayIptali = new AbortController();
       return;
     }
@@ -37,9 +40,7 @@ class KabukDeposu {
     const baglan = async () => {
       while (!sinyal.aborted) {
         try {
-          await olaylariDinle((ad) => {
-            if (ad === "durum") void this.yenile();
-          }, sinyal);
+          await olaylariDinle((ad, veri) => this.olay(ad, veri), sinyal);
         } catch {
           /* reconnect below */
         }
@@ -47,6 +48,11 @@ class KabukDeposu {
       }
     };
     void baglan();
+  }
+
+  private olay(ad: string, veri: unknown): void {
+    if (ad === "durum") void this.yenile();
+    else if (ad === "ilerleme") ilerlemeOlayi(veri as IlerlemeOlayi);
   }
 
   abone(f: Dinleyici): () => void {

@@ -15,6 +15,8 @@ export interface KomutCevaplari {
   uygulama_bilgisi: { ad: string; surum: string; kimlik: string; tanim: string };
   kabuk_durumu: KabukDurumu;
   ayar_degistir: null;
+  // True when a running long command was asked to stop.
+  islem_iptal: boolean;
 
   // Companies and their files.
   firma_ekle: FirmaSatiri;
