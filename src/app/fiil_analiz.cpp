@@ -2,6 +2,7 @@
 // one bilingual line on stderr and exit code 2; nothing here may crash on a
 // hostile file.
 #include "app/fiil_analiz.h"
+#include "app/terminal_ilerlemesi.h"
 
 #include "app/metin_sutunu.h"
 #include "app/mizan_dosyasi.h"
@@ -118,7 +119,8 @@ json jsonYaz(const std::vector<DonemAnalizi>& analizler, BilancoSecenekleri bila
 } // namespace
 
 Sonuc<std::vector<Donem>> analizDonemleriOku(const std::vector<std::string>& dosyalar,
-                                             const DonemAyari& ayar, std::ostream& err) {
+                                             const DonemAyari& ayar, std::ostream& err,
+                                             bool jsonCikti) {
     if (dosyalar.empty()) return Hata{"Dönem dosyası verilmedi", "No period file was given", {}};
     if ((ayar.ad || ayar.ay) && dosyalar.size() > 1)
         return Hata{"--donem ve --ay tek dosyayla kullanılır",
@@ -126,8 +128,13 @@ Sonuc<std::vector<Donem>> analizDonemleriOku(const std::vector<std::string>& dos
                     {}};
     std::vector<Donem> donemler;
     std::set<std::string> kimlikler;
+    TerminalIlerlemesi gosterge(err, jsonCikti);
+    std::uint64_t sira = 0;
     for (const std::string& yol : dosyalar) {
+        gosterge.ilerleme().asama({"Okunuyor: " + yol, "Reading: " + yol}, dosyalar.size());
+        gosterge.ilerleme().ilerle(sira++);
         Sonuc<DosyaDonemleri> okunan = dosyaDonemleriOku(yol, ayar);
+        gosterge.temizle();
         if (!okunan) return okunan.hata();
         for (const std::string& uyari : okunan->uyarilar)
             err << uyari << '\n';
@@ -150,7 +157,8 @@ int fiilAnaliz(const std::vector<std::string>& dosyalar, const AnalizSecenekleri
     try {
         if (!dil.empty() && dil != "tr" && dil != "en")
             return hataVer(err, Hata{"Bilinmeyen dil", "Unknown language", dil + " (tr, en)"});
-        Sonuc<std::vector<Donem>> donemler = analizDonemleriOku(dosyalar, secenek.ayar, err);
+        Sonuc<std::vector<Donem>> donemler =
+            analizDonemleriOku(dosyalar, secenek.ayar, err, jsonCikti);
         if (!donemler) return hataVer(err, donemler.hata());
         const std::vector<DonemAnalizi> analizler = donemleriAnalizEt(std::move(*donemler));
         if (jsonCikti) {

@@ -30,7 +30,8 @@ struct AnalizSecenekleri {
 // malformed files, and `ayar` with more than one file.
 [[nodiscard]] Sonuc<std::vector<Donem>> analizDonemleriOku(const std::vector<std::string>& dosyalar,
                                                            const DonemAyari& ayar,
-                                                           std::ostream& err);
+                                                           std::ostream& err,
+                                                           bool jsonCikti = true);
 
 // The verb body. With `json` an array of {"donem": {"id", "ad", "bitis",
 // "ay", "kaynak"}, "bilanco": ..., "gelir": ...} (record member names);

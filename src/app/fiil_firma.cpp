@@ -1,4 +1,5 @@
 #include "app/fiil_firma.h"
+#include "app/terminal_ilerlemesi.h"
 
 #include "app/mizan_dosyasi.h"
 #include "app/oturum_ac.h"
@@ -70,8 +71,13 @@ int fiilFirmaIceAktar(const FirmaFiili& f, const std::string& id,
                                 "--donem and --ay go with a single file",
                                 {}});
     std::vector<Donem> donemler;
+    TerminalIlerlemesi gosterge(err, f.json);
+    std::uint64_t sira = 0;
     for (const std::string& dosya : dosyalar) {
+        gosterge.ilerleme().asama({"Okunuyor: " + dosya, "Reading: " + dosya}, dosyalar.size());
+        gosterge.ilerleme().ilerle(sira++);
         auto okunan = dosyaDonemleriOku(dosya, ayar);
+        gosterge.temizle();
         if (!okunan) return reddet(err, okunan.hata());
         for (const std::string& uyari : okunan->uyarilar)
             err << uyari << '\n';
@@ -81,7 +87,9 @@ int fiilFirmaIceAktar(const FirmaFiili& f, const std::string& id,
     auto o = uygulamaOturumuAc(f.veri);
     if (!o) return reddet(err, o.hata());
     const size_t adet = donemler.size();
+    gosterge.ilerleme().asama({"Kaydediliyor", "Storing"});
     auto aktif = (*o)->donemleriEkle(id, std::move(donemler));
+    gosterge.temizle();
     if (!aktif) return reddet(err, aktif.hata());
     out << adet << " dönem eklendi / periods added\n";
     return 0;
@@ -109,7 +117,9 @@ int fiilFirmaAc(const FirmaFiili& f, const std::string& dosya, bool onay, std::o
     AcmaIstegi istek{std::filesystem::absolute(dosya).string()};
     if (f.parolaGirdisi != nullptr) istek.parola = parolaOku(*f.parolaGirdisi);
     istek.onay = onay;
-    auto sonuc = (*o)->firmaDosyasiAc(istek);
+    TerminalIlerlemesi gosterge(err, f.json);
+    auto sonuc = (*o)->firmaDosyasiAc(istek, gosterge.ilerleme());
+    gosterge.temizle();
     if (!sonuc) return reddet(err, sonuc.hata());
     if (sonuc->durum == "parola_gerekli")
         return reddet(err,

@@ -2,6 +2,7 @@
 #include "app/fiil_mizan_oku.h"
 #include "app/json_yazici.h"
 #include "app/mizan_dosyasi.h"
+#include "app/terminal_ilerlemesi.h"
 
 #include <filesystem>
 #include <ostream>
@@ -143,7 +144,10 @@ int fiilMizanOku(const std::string& dosya, const std::optional<std::string>& say
                  std::ostream& out, std::ostream& err) {
     try {
         const std::string dosyaAdi = std::filesystem::path(dosya).filename().string();
+        TerminalIlerlemesi gosterge(err, jsonCikti);
+        gosterge.ilerleme().asama({"Okunuyor: " + dosyaAdi, "Reading: " + dosyaAdi});
         Sonuc<Okunan> okunan = dosyayiOku(dosya, sayfa, dosyaAdi);
+        gosterge.temizle();
         if (!okunan) {
             err << okunan.hata().metin() << '\n';
             return 2;
