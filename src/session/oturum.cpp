@@ -190,6 +190,12 @@ Durum Oturum::etkinlestirYazmadan(const std::string& id) {
         if (!okunan) return okunan.hata();
         veri = std::move(*okunan);
     }
+    // An import in progress belongs to its company: another company's
+    // screen must not offer to add it there.
+    if (aktifFirma_ != id) {
+        dosyaOkumasi_.reset();
+        yapistirma_.reset();
+    }
     aktifFirma_ = id;
     aktifVeri_ = std::move(veri);
     cozumler_.clear();

@@ -110,3 +110,17 @@ test("an unreadable file is reported and nothing changes", async () => {
   await sayfa.getByTestId("dosya-hatasi").waitFor();
   assert.match(await sayfa.getByTestId("dosya-hatasi").textContent(), /^Dosya okunamadı: /);
 });
+
+test("a file being imported keeps its period when the user comes back", async () => {
+  const yol = join(ortam.program.klasor, "mizan_2024_12.csv");
+  writeFileSync(yol, mizan);
+  const { sayfa } = await sayfaAc(ortam);
+  await sayfa.getByTestId("menu-veri").click();
+  await dosyaYukle(sayfa, yol);
+  assert.equal(await sayfa.getByTestId("yeni-donem-adi").inputValue(), "2024/12");
+  await sayfa.getByTestId("menu-donemler").click();
+  await sayfa.getByTestId("menu-veri").click();
+  await sayfa.getByTestId("esleme").waitFor();
+  assert.equal(await sayfa.getByTestId("yeni-donem-adi").inputValue(), "2024/12", "not the current month");
+  assert.equal(await sayfa.getByTestId("donem-kapsami").inputValue(), "12");
+});

@@ -108,6 +108,30 @@ TEST_F(OturumTesti, UnreadableFileChangesNothing) {
     EXPECT_EQ(o->mizanDurumu().at("dosya").at("dosya"), "mizan.csv");
 }
 
+// A file being imported belongs to its company: choosing another company
+// drops it (and pasted rows), so it can never be added there; choosing the
+// same company again keeps it.
+TEST_F(OturumTesti, AnImportBelongsToItsCompany) {
+    auto o = oturumAc();
+    const std::string ilk = *o->aktifFirmaId();
+    ASSERT_TRUE(o->mizanOku("mizan.csv", kIlkDosya, std::nullopt));
+    ASSERT_TRUE(o->firmaSec(ilk));
+    EXPECT_EQ(o->mizanDurumu().at("dosya").at("dosya"), "mizan.csv");
+
+    auto ikinci = o->firmaEkle("İkinci", "");
+    ASSERT_TRUE(ikinci);
+    EXPECT_TRUE(o->mizanDurumu().at("dosya").is_null());
+    const auto ekle = o->mizanEkle({"dosya", "", 2025, 12, 12, false, false});
+    ASSERT_FALSE(ekle);
+    EXPECT_EQ(ekle.hata().tr, "eklenecek mizan yok");
+    EXPECT_TRUE(o->firmaVerisi(ikinci->id)->donemler.empty());
+
+    ASSERT_TRUE(o->mizanIzgara(MizanIzgarasi(40),
+                               IzgaraYapistirmasi{"100\tKasa\t10\t0\n", 0, 0}));
+    ASSERT_TRUE(o->firmaSec(ilk));
+    EXPECT_FALSE(o->mizanEkle({"yapistirma", "X", 2025, 6, 6, false, false}));
+}
+
 // The period settings start at last month of this year; January stays January.
 TEST_F(OturumTesti, DefaultPeriodIsLastMonthOfThisYear) {
     auto o = oturumAc();

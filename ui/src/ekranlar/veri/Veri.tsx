@@ -30,15 +30,17 @@ export function Veri(props: { d: KabukDurumu }) {
   const [izgara, setIzgara] = useState<Izgara>(bosIzgara);
   const [yapistirma, setYapistirma] = useState<YapistirmaOkumasi | null>(null);
 
+  // What the engine holds for this company; another company holds nothing,
+  // and a held file keeps the period it was read with.
   useEffect(() => {
     komut("mizan_durumu").then((d) => {
-      setDonem({ ...d.varsayilan, ad: "", adElle: false });
-      if (d.dosya) {
-        setOkuma(d.dosya);
-        setSekme("dosya");
-      }
+      setDonem({ ...(d.dosya?.dosyaDonemi ?? d.varsayilan), ad: "", adElle: false });
+      setOkuma(d.dosya);
+      setYapistirma(null);
+      setIzgara(bosIzgara);
+      if (d.dosya) setSekme("dosya");
     }, (e) => bildir(hataMetni(e)));
-  }, []);
+  }, [props.d.aktifFirma]);
 
   const donemOner = (o: DonemOnerisi | null) => {
     if (o) setDonem((b) => ({ ...(b ?? { ad: "", adElle: false }), ...o, ad: "", adElle: false }));
