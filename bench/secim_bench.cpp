@@ -80,39 +80,34 @@ Ortam& ortam() {
     return o;
 }
 
-void BM_AktifDonemSec(benchmark::State& durum) {
-    Ortam& o = ortam();
+// Runs `degistir(i)` once per iteration and counts the bytes written.
+template <typename F> void olc(benchmark::State& durum, F degistir) {
     std::size_t i = 0;
     const std::int64_t once = yazilanBayt();
     for (auto _ : durum)
-        if (!o.oturum->aktifDonemSec(o.donemler[i++ % o.donemler.size()]))
-            durum.SkipWithError("selection failed");
-    durum.counters["yazilan_bayt"] = benchmark::Counter(
-        static_cast<double>(yazilanBayt() - once), benchmark::Counter::kAvgIterations);
+        if (!degistir(i++)) durum.SkipWithError("the change failed");
+    durum.counters["yazilan_bayt"] = benchmark::Counter(static_cast<double>(yazilanBayt() - once),
+                                                        benchmark::Counter::kAvgIterations);
+}
+
+void BM_AktifDonemSec(benchmark::State& durum) {
+    Ortam& o = ortam();
+    olc(durum,
+        [&](std::size_t i) { return o.oturum->aktifDonemSec(o.donemler[i % o.donemler.size()]); });
 }
 
 void BM_KarsiDonemSec(benchmark::State& durum) {
     Ortam& o = ortam();
-    std::size_t i = 0;
-    const std::int64_t once = yazilanBayt();
-    for (auto _ : durum)
-        if (!o.oturum->karsiDonemSec(o.donemler[i++ % 2]))
-            durum.SkipWithError("selection failed");
-    durum.counters["yazilan_bayt"] = benchmark::Counter(
-        static_cast<double>(yazilanBayt() - once), benchmark::Counter::kAvgIterations);
+    olc(durum, [&](std::size_t i) { return o.oturum->karsiDonemSec(o.donemler[i % 2]); });
 }
 
 // For scale: renaming a period changes the period list, so the whole
 // document is written as before.
 void BM_DonemAdiDegistir(benchmark::State& durum) {
     Ortam& o = ortam();
-    std::size_t i = 0;
-    const std::int64_t once = yazilanBayt();
-    for (auto _ : durum)
-        if (!o.oturum->donemDegistir(o.donemler[0], "ad " + std::to_string(i++), std::nullopt))
-            durum.SkipWithError("rename failed");
-    durum.counters["yazilan_bayt"] = benchmark::Counter(
-        static_cast<double>(yazilanBayt() - once), benchmark::Counter::kAvgIterations);
+    olc(durum, [&](std::size_t i) {
+        return o.oturum->donemDegistir(o.donemler[0], "ad " + std::to_string(i), std::nullopt);
+    });
 }
 
 BENCHMARK(BM_AktifDonemSec)->Unit(benchmark::kMillisecond)->Iterations(50);

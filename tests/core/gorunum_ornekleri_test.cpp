@@ -3,9 +3,7 @@
 // folder named by DENGEMAT_GORUNUM_ORNEKLERI. The front end's type check
 // declares each against the view type it expects for that command, so a
 // member renamed on either side fails the tests.
-#include "core/komutlar.h"
-#include "ortak/gecici_klasor.h"
-#include "session/oturum.h"
+#include "komut_ortami.h"
 
 #include <gtest/gtest.h>
 
@@ -50,23 +48,8 @@ const std::string kEslenmemisDosya = "Kod;Açıklama;Tutar1;Tutar2\n"
                                      "100;Kasa;1.000,00;250,00\n"
                                      "320;Satıcılar;0;750,00\n";
 
-class GorunumOrnekleri : public ::testing::Test {
+class GorunumOrnekleri : public test::KomutOrtami {
 protected:
-    void SetUp() override {
-        OturumBaglami b;
-        b.veriKlasoru = klasor / "veri";
-        b.belgelerKlasoru = klasor / "Belgeler";
-        b.saat = [] { return std::chrono::system_clock::from_time_t(1'765'800'000); };
-        b.rastgele = [n = 0](std::span<std::uint8_t> h) mutable {
-            for (auto& x : h)
-                x = static_cast<std::uint8_t>(++n);
-        };
-        auto o = Oturum::ac(std::move(b), *KullaniciAnahtari::yukleVeyaOlustur(klasor / "ana"));
-        ASSERT_TRUE(o) << o.hata().metin();
-        oturum = std::move(*o);
-        tablo = komutTablosunuKur(oturum.get());
-    }
-
     json calistir(const std::string& ad, const KomutIstegi& istek) {
         auto sonuc = tablo.calistir(ad, istek);
         if (!sonuc) {
@@ -96,10 +79,6 @@ protected:
         return yaz("mizan_oku", durum,
                    calistir("mizan_oku", KomutIstegi{json::object(), icerik, {{"dosya-adi", ad}}}));
     }
-
-    test::GeciciKlasor klasor;
-    std::unique_ptr<Oturum> oturum;
-    KomutTablosu tablo;
 };
 
 TEST_F(GorunumOrnekleri, ShellCompaniesAndBackupsOfANewStart) {

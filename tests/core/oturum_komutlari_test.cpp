@@ -1,7 +1,5 @@
 // The session's commands as the screens call them.
-#include "core/komutlar.h"
-#include "ortak/gecici_klasor.h"
-#include "session/oturum.h"
+#include "komut_ortami.h"
 
 #include <gtest/gtest.h>
 
@@ -10,32 +8,13 @@ namespace {
 
 using nlohmann::json;
 
-class OturumKomutlari : public ::testing::Test {
+class OturumKomutlari : public test::KomutOrtami {
 protected:
-    void SetUp() override {
-        OturumBaglami b;
-        b.veriKlasoru = klasor / "veri";
-        b.belgelerKlasoru = klasor / "Belgeler";
-        b.saat = [] { return std::chrono::system_clock::from_time_t(1'765'800'000); };
-        b.rastgele = [n = 0](std::span<std::uint8_t> h) mutable {
-            for (auto& x : h)
-                x = static_cast<std::uint8_t>(++n);
-        };
-        auto o = Oturum::ac(std::move(b), *KullaniciAnahtari::yukleVeyaOlustur(klasor / "ana"));
-        ASSERT_TRUE(o) << o.hata().metin();
-        oturum = std::move(*o);
-        tablo = komutTablosunuKur(oturum.get());
-    }
-
     json cagir(const std::string& ad, json arg = json::object()) {
         auto sonuc = tablo.calistir(ad, {std::move(arg), std::nullopt, {}});
         if (!sonuc) return {{"HATA", sonuc.hata().metin()}};
         return std::get<json>(*sonuc);
     }
-
-    test::GeciciKlasor klasor;
-    std::unique_ptr<Oturum> oturum;
-    KomutTablosu tablo;
 };
 
 TEST_F(OturumKomutlari, CompanyStoreCommandsFollowTheSession) {
