@@ -29,7 +29,12 @@ Sonuc<ZipArsivi> zipAc(std::string_view baytlar) {
     if (!arsiv) {
         // The archive did not take the source over, so it is ours to free.
         zip_source_free(kaynak);
-        std::string neden = zip_error_strerror(&hata);
+        // Any bytes that lack a zip directory: say what the file should be.
+        std::string neden = zip_error_code_zip(&hata) == ZIP_ER_NOZIP
+                                ? "zip arşivi değil; .xlsx ve .ods çalışma kitapları zip "
+                                  "arşividir / not a zip archive; .xlsx and .ods workbooks are "
+                                  "zip archives"
+                                : zip_error_strerror(&hata);
         zip_error_fini(&hata);
         return bozukKitap(std::move(neden));
     }

@@ -3,6 +3,7 @@
 #include "base/dosya.h"
 #include "base/sifreleme.h"
 #include "session/oturum.h"
+#include "session/sistem_nedeni.h"
 #include "workspace/firma_dosyasi.h"
 #include "workspace/firma_kurallari.h"
 #include "workspace/kayitlar_json.h"
@@ -33,14 +34,19 @@ std::string guvenliAd(const std::string& ad) {
     return sonuc.substr(bas, sonuc.find_last_not_of(" \t") - bas + 1);
 }
 
+// The error names the place that failed and the system's reason in both
+// languages.
 Durum dosyaYaz(const fs::path& yol, const std::string& bayt) {
+    const Hata kaydedilemedi{"Kaydedilemedi", "Could not save", ""};
     std::error_code hata;
     if (yol.has_parent_path() && !fs::is_directory(yol.parent_path(), hata)) {
         fs::create_directories(yol.parent_path(), hata);
-        if (hata) return Hata::sistem(yol.parent_path().string() + ": " + hata.message());
+        if (hata)
+            return kaydedilemedi.ile(yol.parent_path().string() + ": " +
+                                     sistemNedeni(hata.value()));
     }
     if (auto y = dosyaYazAtomik(yol, bayt); !y)
-        return Hata::sistem(yol.string() + ": " + y.hata().metin());
+        return kaydedilemedi.ile(yol.string() + ": " + sistemNedeni(y.hata().metin()));
     return basarili();
 }
 
@@ -126,7 +132,8 @@ Sonuc<DosyaIslemSonucu> Oturum::firmaDosyasiAc(const AcmaIstegi& istek, const Il
         std::erase_if(ayarlar_.sonAcilanlar,
                       [&](const SonAcilan& s) { return s.yol == istek.yol; });
         if (ayarlar_.sonAcilanlar.size() != once) (void)ayarlarYaz();
-        return Hata{"Açılamadı", "Could not open", istek.yol + ": " + bayt.hata().metin()};
+        return Hata{"Açılamadı", "Could not open",
+                    istek.yol + ": " + sistemNedeni(bayt.hata().metin())};
     }
     if (parolaKilitliMi(*bayt) && !istek.parola) {
         DosyaIslemSonucu sor{"parola_gerekli"};

@@ -78,9 +78,14 @@ json Oturum::dosyaOkumasiCevabi() const {
     else if (tespit.otomatikUygula && dosyaOkumasi_->okuma.esleme == tespit.programEslemesi &&
              dosyaOkumasi_->elleSecilen.empty())
         cevap["duyuru"] = ikiDilliMetinJsona(
-            {"Kaynak program tanındı (" + tespit.programAdi.tr + "); sütun eşlemesi uygulandı.",
-             "Source program recognised (" + tespit.programAdi.en +
-                 "); its column mapping was applied."});
+            tespit.program == "genel"
+                ? IkiDilliMetin{"Kaynak program tanınmadı; genel sütun eşlemesi uygulandı.",
+                                "Source program not recognised; the general column mapping was "
+                                "applied."}
+                : IkiDilliMetin{"Kaynak program tanındı (" + tespit.programAdi.tr +
+                                    "); sütun eşlemesi uygulandı.",
+                                "Source program recognised (" + tespit.programAdi.en +
+                                    "); its column mapping was applied."});
     const auto& donem = dosyaOkumasi_->okuma.dosyaDonemi;
     cevap["dosyaDonemi"] = donem ? donemOnerisi(*donem) : json(nullptr);
     return cevap;

@@ -77,6 +77,20 @@ export async function bekle(kosul, ms = 15000) {
   }
 }
 
+// Waits until the element shows `beklenen`; if it never does, fails showing
+// the last text it had (a notice may have gone by then).
+export async function metinBekle(oge, beklenen, ms = 15000) {
+  let son = null;
+  try {
+    await bekle(async () => {
+      son = (await oge.count()) ? await oge.first().textContent() : son;
+      return son === beklenen;
+    }, ms);
+  } catch {
+    throw new Error(`expected «${beklenen}», last shown «${son}»`);
+  }
+}
+
 // The program and a browser for one test file: started before its tests,
 // stopped after them. A test may put a restarted program in `program`; the
 // one there at the end is stopped.

@@ -4,7 +4,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { bekle, ortamKur, sayfaAc } from "./ortak.mjs";
+import { bekle, metinBekle, ortamKur, sayfaAc } from "./ortak.mjs";
 
 const ortam = ortamKur();
 
@@ -85,6 +85,21 @@ test("a corrected mapping is remembered for the next file", async () => {
   await bekle(async () => (await sayfa.getByTestId("onizleme-ozeti").textContent()).startsWith("Denk · Σ"));
   assert.match(await sayfa.getByTestId("dosya-gorunumu").locator("thead").textContent(), /C · Tutar1 → Borç \(toplam\)/);
   assert.equal(await sayfa.getByTestId("eslemeyi-hatirla").isChecked(), true);
+  // The check box keeps apart from the add button, and a period field from
+  // its label's text.
+  const [secim, ekle, ad, adMetni] = await sayfa.evaluate(() => {
+    const kutu = (el) => {
+      const r = el.getBoundingClientRect();
+      return { sol: r.left, sag: r.right, ust: r.top, alt: r.bottom };
+    };
+    const girdi = document.querySelector("[data-testid=yeni-donem-adi]");
+    const aralik = document.createRange();
+    aralik.selectNodeContents(girdi.closest("label").firstChild);
+    return [kutu(document.querySelector(".secim")), kutu(document.querySelector("[data-testid=donem-ekle]")), kutu(girdi), kutu(aralik)];
+  });
+  const yanYana = (a, b) => a.ust < b.alt && b.ust < a.alt;
+  assert.ok(!yanYana(secim, ekle) || ekle.sol - secim.sag >= 8, "the check box keeps 8 px from the add button");
+  assert.ok(!yanYana(adMetni, ad) || ad.sol - adMetni.sag >= 4, "the period name field keeps apart from its label");
   await sayfa.getByTestId("yeni-donem-adi").fill("Ocak");
   await sayfa.getByTestId("donem-ekle").click();
   await sayfa.getByTestId("ekran-bilanco").waitFor();
@@ -99,16 +114,58 @@ test("a corrected mapping is remembered for the next file", async () => {
   assert.deepEqual(hatalar, []);
 });
 
-test("an unreadable file is reported and nothing changes", async () => {
-  const yol = join(ortam.program.klasor, "bozuk.xlsx");
-  writeFileSync(yol, "PK\x03\x04 yarım kalmış");
-  const { sayfa } = await sayfaAc(ortam);
-  await sayfa.getByTestId("menu-veri").click();
-  const secici = sayfa.waitForEvent("filechooser");
-  await sayfa.getByTestId("dosya-sec").click();
-  await (await secici).setFiles(yol);
-  await sayfa.getByTestId("dosya-hatasi").waitFor();
-  assert.match(await sayfa.getByTestId("dosya-hatasi").textContent(), /^Dosya okunamadı: /);
+// Files that cannot be read, with the reason the engine gives in each
+// language: which part failed and what was expected.
+const okunamayanlar = [
+  ["bozuk.xlsx", "PK\x03\x04 yarım kalmış",
+    "Dosya okunamadı: Çalışma kitabı okunamadı: zip arşivi değil; .xlsx ve .ods çalışma kitapları zip arşividir",
+    "Could not read the file: The workbook could not be read: not a zip archive; .xlsx and .ods workbooks are zip archives"],
+  ["rastgele.xlsx", Buffer.from(Array.from({ length: 600 }, (_, i) => (i * 7919 + 13) % 256)),
+    "Dosya okunamadı: Çalışma kitabı okunamadı: zip arşivi değil; .xlsx ve .ods çalışma kitapları zip arşividir",
+    "Could not read the file: The workbook could not be read: not a zip archive; .xlsx and .ods workbooks are zip archives"],
+  ["bos.csv", "", "Dosya okunamadı: Dosya boş: bos.csv", "Could not read the file: The file is empty: bos.csv"],
+  ["rastgele.csv", Buffer.from(Array.from({ length: 600 }, (_, i) => (i * 7919 + 13) % 256)),
+    "Dosya okunamadı: Dosya metin değil; CSV ya da metin dosyası beklendi: rastgele.csv",
+    "Could not read the file: The file is not text; a CSV or text file was expected: rastgele.csv"],
+];
+
+test("an unreadable file is reported with its reason in the user's language, and nothing changes", async () => {
+  const { sayfa, hatalar } = await sayfaAc(ortam);
+  await sayfa.getByTestId("menu").waitFor();
+  const donemler = await sayfa.getByTestId("menu-donemler").textContent();
+  for (const dil of ["tr", "en"]) {
+    await sayfa.getByTestId("dil-secici").selectOption(dil);
+    await sayfa.getByTestId("menu-veri").click();
+    for (const [ad, icerik, tr, en] of okunamayanlar) {
+      const yol = join(ortam.program.klasor, ad);
+      writeFileSync(yol, icerik);
+      const secici = sayfa.waitForEvent("filechooser");
+      await sayfa.getByTestId("dosya-sec").click();
+      await (await secici).setFiles(yol);
+      await metinBekle(sayfa.getByTestId("dosya-hatasi"), dil === "tr" ? tr : en);
+    }
+  }
+  await sayfa.getByTestId("dil-secici").selectOption("tr");
+  await bekle(async () => (await sayfa.getByTestId("menu-donemler").textContent()) === donemler);
+  assert.deepEqual(hatalar, []);
+});
+
+test("a file from a program not recognised says the general mapping was applied", async () => {
+  const yol = join(ortam.program.klasor, "alti_sutun.csv");
+  writeFileSync(yol, ["Hesap Kodu;Hesap Adı;Borç;Alacak;Borç Bakiye;Alacak Bakiye", "100;Kasa;1.500,00;500,00;1.000,00;0,00", "500;Sermaye;0,00;1.000,00;0,00;1.000,00"].join("\r\n"));
+  const { sayfa, hatalar } = await sayfaAc(ortam);
+  await sayfa.getByTestId("menu").waitFor();
+  for (const [dil, beklenen] of [
+    ["tr", "Kaynak program tanınmadı; genel sütun eşlemesi uygulandı."],
+    ["en", "Source program not recognised; the general column mapping was applied."],
+  ]) {
+    await sayfa.getByTestId("dil-secici").selectOption(dil);
+    await sayfa.getByTestId("menu-veri").click();
+    await dosyaYukle(sayfa, yol);
+    await metinBekle(sayfa.getByTestId("bildirim"), beklenen);
+  }
+  await sayfa.getByTestId("dil-secici").selectOption("tr");
+  assert.deepEqual(hatalar, []);
 });
 
 test("a file being imported keeps its period when the user comes back", async () => {

@@ -131,8 +131,20 @@ TEST_F(DosyaIslemleri, AMissingRecentFileLeavesTheList) {
     std::filesystem::remove(yol);
     auto sonuc = o->firmaDosyasiAc({yol});
     ASSERT_FALSE(sonuc);
-    EXPECT_EQ(sonuc.hata().metin().rfind("Açılamadı / Could not open: " + yol + ": ", 0), 0u);
+    EXPECT_EQ(sonuc.hata().metin(),
+              "Açılamadı / Could not open: " + yol +
+                  ": Böyle bir dosya ya da klasör yok / No such file or folder");
     EXPECT_TRUE(o->ayarlar().sonAcilanlar.empty());
+}
+
+TEST_F(DosyaIslemleri, ASaveThatCannotBeWrittenSaysWhereAndWhy) {
+    const auto dosya = klasor / "bir-dosya.txt";
+    ASSERT_TRUE(dosyaYazAtomik(dosya, "klasör değil"));
+    auto sonuc = o->firmaKaydet({id, (dosya / "Firma.dengemat").string()});
+    ASSERT_FALSE(sonuc);
+    EXPECT_EQ(sonuc.hata().metin(),
+              "Kaydedilemedi / Could not save: " + dosya.string() +
+                  ": Yolun bir parçası klasör değil / A part of the path is not a folder");
 }
 
 } // namespace

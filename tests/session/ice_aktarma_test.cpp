@@ -157,5 +157,32 @@ TEST_F(OturumTesti, PastedRowsGetTheRowPreview) {
     EXPECT_FALSE(o->mizanEkle({"yapistirma", "X", 2025, 6, 6, false, false}));
 }
 
+// A known column layout from no known program: the notice says the general
+// mapping was used, not that a program was recognised.
+TEST_F(OturumTesti, AnUnrecognisedProgramAnnouncesTheGeneralMapping) {
+    auto o = oturumAc();
+    auto okuma = o->mizanOku("mizan.csv",
+                             "Hesap Kodu;Hesap Adı;Borç;Alacak;Borç Bakiye;Alacak Bakiye\n"
+                             "100;Kasa;1.500,00;500,00;1.000,00;0,00\n"
+                             "500;Sermaye;0,00;1.000,00;0,00;1.000,00\n",
+                             std::nullopt);
+    ASSERT_TRUE(okuma) << okuma.hata().metin();
+    EXPECT_EQ(okuma->at("duyuru").at("tr"),
+              "Kaynak program tanınmadı; genel sütun eşlemesi uygulandı.");
+    EXPECT_EQ(okuma->at("duyuru").at("en"),
+              "Source program not recognised; the general column mapping was applied.");
+}
+
+TEST_F(OturumTesti, ABrokenWorkbookSaysWhatItShouldBe) {
+    auto o = oturumAc();
+    auto okuma =
+        o->mizanOku("bozuk.xlsx", std::string("PK\x03\x04") + " yarım kalmış", std::nullopt);
+    ASSERT_FALSE(okuma);
+    EXPECT_EQ(okuma.hata().metin(),
+              "Dosya okunamadı / Could not read the file: Çalışma kitabı okunamadı / The workbook "
+              "could not be read: zip arşivi değil; .xlsx ve .ods çalışma kitapları zip arşividir "
+              "/ not a zip archive; .xlsx and .ods workbooks are zip archives");
+}
+
 } // namespace
 } // namespace dengemat

@@ -1,11 +1,10 @@
 // The header: the File menu, company and period selectors, the screen title,
 // the Output and Help menus.
-import { useEffect, useRef, useState } from "preact/hooks";
-import type { ComponentChildren } from "preact";
 import { komut } from "../core/kopru";
 import { aktifDonem, aktifFirma } from "../core/durum";
 import type { KabukDurumu } from "../core/gorunumler/kabuk";
 import { dil, m, t } from "../core/metin";
+import { AcilirMenu, MenuAyraci, MenuOgesi } from "./acilirMenu";
 import { bildir } from "./bildirim";
 import { diyalog } from "./diyalog";
 import { FirmaYoneticisi } from "./diyaloglar/firma";
@@ -13,31 +12,6 @@ import { YedekKurtarma } from "./diyaloglar/yedek";
 import { Kisayollar, Yardim } from "./diyaloglar/yardim";
 import { firmaDosyasiAc, firmaKaydet, firmaSec, yeniFirmaOlustur } from "./firmaIslemleri";
 import { epostaTaslagi, yazdirmaBasligi } from "./cikti";
-
-function AcilirMenu(props: { etiket: string; testid: string; children: ComponentChildren }) {
-  const [acik, setAcik] = useState(false);
-  const kok = useRef<HTMLDivElement>(null);
-  useEffect(() => {
-    if (!acik) return;
-    const disari = (e: MouseEvent) => {
-      if (!kok.current?.contains(e.target as Node)) setAcik(false);
-    };
-    document.addEventListener("mousedown", disari);
-    return () => document.removeEventListener("mousedown", disari);
-  }, [acik]);
-  return (
-    <div class="acilir" ref={kok}>
-      <button data-testid={props.testid} aria-expanded={acik} onClick={() => setAcik(!acik)}>
-        {props.etiket} ▾
-      </button>
-      {acik && (
-        <div class="acilir-liste" role="menu" onClick={() => setAcik(false)}>
-          {props.children}
-        </div>
-      )}
-    </div>
-  );
-}
 
 export function yazdir(d: KabukDurumu, ekranBasligi: string): void {
   const eski = document.title;
@@ -62,31 +36,32 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
   return (
     <header class="baslik">
       <AcilirMenu etiket={t(m("Dosya", "File"))} testid="dosya-menusu">
-        <button onClick={() => yeniFirmaOlustur()}>{t(m("Yeni firma…", "New company…"))} <kbd>Ctrl+N</kbd></button>
-        <button onClick={() => firmaDosyasiAc()}>{t(m("Firma dosyası aç…", "Open company file…"))} <kbd>Ctrl+O</kbd></button>
-        <button disabled={!firma} onClick={() => firma && firmaKaydet(firma.id)}>
+        <MenuOgesi onClick={() => yeniFirmaOlustur()}>{t(m("Yeni firma…", "New company…"))} <kbd>Ctrl+N</kbd></MenuOgesi>
+        <MenuOgesi onClick={() => firmaDosyasiAc()}>{t(m("Firma dosyası aç…", "Open company file…"))} <kbd>Ctrl+O</kbd></MenuOgesi>
+        <MenuOgesi disabled={!firma} onClick={() => firma && firmaKaydet(firma.id)}>
           {t(m("Kaydet", "Save"))} <kbd>Ctrl+S</kbd>
-        </button>
-        <button disabled={!firma} onClick={() => firma && firmaKaydet(firma.id, { farkli: true })}>
+        </MenuOgesi>
+        <MenuOgesi disabled={!firma} onClick={() => firma && firmaKaydet(firma.id, { farkli: true })}>
           {t(m("Farklı kaydet…", "Save as…"))} <kbd>Ctrl+Shift+S</kbd>
-        </button>
-        <button disabled={!firma} onClick={() => firma && firmaKaydet(firma.id, { farkli: true, parolali: true })}>
+        </MenuOgesi>
+        <MenuOgesi disabled={!firma} onClick={() => firma && firmaKaydet(firma.id, { farkli: true, parolali: true })}>
           {t(m("Parolayla kaydet…", "Save with password…"))}
-        </button>
-        <button onClick={() => diyalog((b) => <FirmaYoneticisi bitir={b} />)}>{t(m("Firmalar…", "Companies…"))}</button>
-        <hr />
+        </MenuOgesi>
+        <MenuOgesi onClick={() => diyalog((b) => <FirmaYoneticisi bitir={b} />)}>{t(m("Firmalar…", "Companies…"))}</MenuOgesi>
+        <MenuAyraci />
         <div class="menu-notu">{t(m("Son açılanlar", "Recent files"))}</div>
         {(d.ayarlar.sonAcilanlar ?? []).slice(0, 6).map((s) => (
-          <button key={s.yol} title={s.yol} onClick={() => firmaDosyasiAc(s.yol)}>
+          <MenuOgesi key={s.yol} title={s.yol} onClick={() => firmaDosyasiAc(s.yol)}>
             {s.ad} <span class="soluk">{s.tarih.slice(0, 10)}</span>
-          </button>
+          </MenuOgesi>
         ))}
-        <hr />
+        <MenuAyraci />
         <div class="menu-notu">{firma?.dosya ?? t(m("Henüz dosyaya kaydedilmedi", "Not saved to a file yet"))}</div>
       </AcilirMenu>
       <label class="firma-secici">
         <select
           data-testid="firma-secici"
+          aria-label={t(m("Firma", "Company"))}
           value={d.aktifFirma ?? ""}
           onChange={(e) => firmaSec((e.target as HTMLSelectElement).value)}
         >
@@ -140,11 +115,11 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
           </label>
         </>
       )}
-      <AcilirMenu etiket={t(m("Çıktı", "Output"))} testid="cikti-menusu">
-        <button disabled={!donemVar} title={donemVar ? undefined : onceYukle} onClick={() => yazdir(d, props.ekranBasligi)}>
+      <AcilirMenu etiket={t(m("Çıktı", "Output"))} testid="cikti-menusu" sagda>
+        <MenuOgesi disabled={!donemVar} title={donemVar ? undefined : onceYukle} onClick={() => yazdir(d, props.ekranBasligi)}>
           {t(m("Yazdır / PDF", "Print / PDF"))}
-        </button>
-        <button
+        </MenuOgesi>
+        <MenuOgesi
           disabled={!donemVar}
           title={donemVar ? undefined : onceYukle}
           onClick={() => {
@@ -154,7 +129,7 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
           }}
         >
           {t(m("E-posta taslağı", "E-mail draft"))}
-        </button>
+        </MenuOgesi>
         <div class="menu-notu">
           {t(
             m(
@@ -164,14 +139,14 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
           )}
         </div>
       </AcilirMenu>
-      <AcilirMenu etiket={t(m("Yardım", "Help"))} testid="yardim-menusu">
-        <button onClick={() => diyalog((b) => <Yardim ekran={props.ekranId} baslik={props.ekranBasligi} bitir={b} />)}>
+      <AcilirMenu etiket={t(m("Yardım", "Help"))} testid="yardim-menusu" sagda>
+        <MenuOgesi onClick={() => diyalog((b) => <Yardim ekran={props.ekranId} baslik={props.ekranBasligi} bitir={b} />)}>
           {t(m("Bu ekran", "This screen"))} <kbd>F1</kbd>
-        </button>
-        <button onClick={() => diyalog((b) => <Kisayollar bitir={b} />)}>{t(m("Klavye kısayolları", "Keyboard shortcuts"))}</button>
-        <button data-testid="yedek-ac" onClick={() => diyalog((b) => <YedekKurtarma bitir={b} />)}>
+        </MenuOgesi>
+        <MenuOgesi onClick={() => diyalog((b) => <Kisayollar bitir={b} />)}>{t(m("Klavye kısayolları", "Keyboard shortcuts"))}</MenuOgesi>
+        <MenuOgesi data-testid="yedek-ac" onClick={() => diyalog((b) => <YedekKurtarma bitir={b} />)}>
           {t(m("Yedek ve kurtarma…", "Backup and recovery…"))}
-        </button>
+        </MenuOgesi>
       </AcilirMenu>
     </header>
   );

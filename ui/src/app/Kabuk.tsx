@@ -9,7 +9,7 @@ import { m, t } from "../core/metin";
 import { bildir, useBildirim } from "./bildirim";
 import { IlerlemeCubugu } from "./IlerlemeCubugu";
 import { Baslik } from "./Baslik";
-import { diyalog, diyalogAcikMi, DiyalogYeri, ustDiyaloguKapat } from "./diyalog";
+import { diyalog, diyalogAcikMi, DiyalogYeri, useDiyalogAcik, ustDiyaloguKapat } from "./diyalog";
 import { Yardim } from "./diyaloglar/yardim";
 import { ekranBilesenleri } from "./ekranKaydi";
 import { firmaDosyasiAc, firmaKaydet, yeniFirmaOlustur } from "./firmaIslemleri";
@@ -76,6 +76,7 @@ export function Kabuk() {
   const [ipucu, setIpucu] = useState<string | null>(null);
   const [hata, setHata] = useState<string | null>(null);
   const [surum, setSurum] = useState<string | null>(null);
+  const diyalogAcik = useDiyalogAcik();
 
   useEffect(() => {
     kabuk
@@ -158,15 +159,15 @@ export function Kabuk() {
       onContextMenu={sagTik}
       onMouseOver={fareUzerinde}
     >
-      <aside class="yan">
+      <aside class="yan" inert={diyalogAcik}>
         <div class="marka">
           <strong data-testid="urun-adi">Dengemat</strong>
           <small>{t(d.urunSatiri)}</small>
         </div>
-        <Menu gruplar={d.menu} />
+        <Menu gruplar={d.menu} secili={gosterilen} />
         <div class="yan-alt">
           <select
-            aria-label="dil"
+            aria-label={t(m("Dil", "Language"))}
             data-testid="dil-secici"
             value={d.ayarlar.dil}
             onChange={(e) => komut("ayar_degistir", { dil: (e.target as HTMLSelectElement).value })}
@@ -175,7 +176,7 @@ export function Kabuk() {
             <option value="en">English</option>
           </select>
           <select
-            aria-label="tema"
+            aria-label={t(m("Tema", "Theme"))}
             data-testid="tema-secici"
             value={d.ayarlar.tema}
             onChange={(e) => komut("ayar_degistir", { tema: (e.target as HTMLSelectElement).value })}
@@ -192,7 +193,7 @@ export function Kabuk() {
           )}
         </div>
       </aside>
-      <div class="govde">
+      <div class="govde" inert={diyalogAcik}>
         <Baslik d={d} ekranBasligi={baslik} ekranId={gosterilen} />
         {d.ornekVar && (
           <div class="ornek-bandi" data-testid="ornek-bandi">
@@ -229,11 +230,11 @@ export function Kabuk() {
         <div class="baglam-menusu" role="menu" style={{ left: baglam.x, top: baglam.y }}>
           {baglam.ogeler.map((o, i) =>
             o.etiket ? (
-              <button key={i} disabled={o.pasif} onClick={() => { setBaglam(null); o.eylem?.(); }}>
+              <button key={i} role="menuitem" disabled={o.pasif} onClick={() => { setBaglam(null); o.eylem?.(); }}>
                 {o.etiket}
               </button>
             ) : (
-              <hr key={i} />
+              <hr key={i} role="separator" />
             ),
           )}
         </div>

@@ -1,9 +1,10 @@
 // The left menu: groups that fold (remembered in local storage) and keys to
-// move through the items.
+// move through the items. It marks the screen the shell shows, which is not
+// the one asked for while that one waits for a period.
 import { useState } from "preact/hooks";
 import type { MenuGrubu } from "../core/gorunumler/kabuk";
 import { t } from "../core/metin";
-import { git, useEkran } from "./gezinti";
+import { git } from "./gezinti";
 
 const KAPALI_ANAHTARI = "dengemat_menu_kapali";
 
@@ -16,8 +17,8 @@ function kapaliGruplar(): string[] {
   }
 }
 
-export function Menu(props: { gruplar: MenuGrubu[] }) {
-  const ekran = useEkran();
+export function Menu(props: { gruplar: MenuGrubu[]; secili: string }) {
+  const ekran = props.secili;
   const [kapali, setKapali] = useState<string[]>(kapaliGruplar);
   const degistir = (id: string, ac: boolean) => {
     const yeni = ac ? kapali.filter((k) => k !== id) : [...new Set([...kapali, id])];

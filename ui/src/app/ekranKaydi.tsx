@@ -5,7 +5,9 @@ import type { KabukDurumu } from "../core/gorunumler/kabuk";
 import { Pano } from "../ekranlar/Pano";
 import { Donemler } from "../ekranlar/Donemler";
 import { Veri } from "../ekranlar/veri/Veri";
-import { Bilanco, Gelir, Karsilastirma } from "../ekranlar/tablolar";
+import { Bilanco } from "../ekranlar/tablolar/bilanco";
+import { Gelir } from "../ekranlar/tablolar/gelir";
+import { Karsilastirma } from "../ekranlar/tablolar/karsilastirma";
 
 export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Element> = {
   pano: Pano,

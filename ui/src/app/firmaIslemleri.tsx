@@ -97,6 +97,12 @@ export async function firmaKaydet(
   }
 }
 
+// A wrong password is told in the password dialog, which stays open for
+// another try; every other outcome goes on from here.
+function parolaYanlisMi(e: unknown): e is KomutHatasi {
+  return e instanceof KomutHatasi && e.metin.tr.startsWith("Parola yanlış");
+}
+
 export async function firmaDosyasiAc(verilenYol?: string): Promise<void> {
   const yol = verilenYol ?? (await acilacakYolSor());
   if (yol === null) return;
@@ -108,18 +114,29 @@ export async function firmaDosyasiAc(verilenYol?: string): Promise<void> {
       sonuc = await komut("firma_dosyasi_ac", { yol, parola, onay });
     } catch (e) {
       hataBildir(e);
-      // A wrong password leaves the prompt open for another try.
-      if (parola !== undefined && e instanceof KomutHatasi && e.metin.tr.startsWith("Parola yanlış")) {
-        parola = undefined;
-        continue;
-      }
       return;
     }
     if (sonuc.durum === "parola_gerekli") {
-      const p = await diyalog<string>((bitir) => <ParolaIste dosya={yol} bitir={bitir} />);
-      if (p === null) return;
+      let acilan: DosyaIslemSonucu | null = null;
+      const p = await diyalog<string>((bitir) => (
+        <ParolaIste
+          dosya={yol}
+          dene={async (denenen) => {
+            try {
+              acilan = await komut("firma_dosyasi_ac", { yol, parola: denenen, onay });
+              return null;
+            } catch (e) {
+              if (parolaYanlisMi(e)) return t(e.metin);
+              hataBildir(e);
+              return null;
+            }
+          }}
+          bitir={bitir}
+        />
+      ));
+      if (p === null || acilan === null) return;
       parola = p;
-      continue;
+      sonuc = acilan;
     }
     if (sonuc.durum === "onay_gerekli") {
       const evet = await diyalog<true>((bitir) => (

@@ -17,6 +17,8 @@ export function useEkran(): string {
   const [e, setE] = useState(ekran);
   useEffect(() => {
     dinleyiciler.add(setE);
+    // A move made between the first drawing and this subscription.
+    setE(ekran);
     return () => dinleyiciler.delete(setE);
   }, []);
   return e;

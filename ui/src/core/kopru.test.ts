@@ -39,7 +39,7 @@ describe("kopru", () => {
     const { komut } = await kopruYukle();
     // @ts-expect-error a name outside the table is refused by the engine too
     await expect(komut("yok")).rejects.toMatchObject({
-      metin: { tr: "bilinmeyen komut", en: "unknown command: yok" },
+      metin: { tr: "bilinmeyen komut: yok", en: "unknown command: yok" },
     });
   });
 

@@ -38,7 +38,7 @@ function AdHucresi(props: { p: DonemOzeti }) {
     <input
       class="yerinde"
       data-testid={`donem-adi-${props.p.id}`}
-      aria-label={t(m("Dönem adı", "Period name"))}
+      aria-label={`${t(m("Dönem adı", "Period name"))} · ${props.p.bitis}`}
       value={ad}
       onInput={(e) => setAd((e.target as HTMLInputElement).value)}
       onBlur={kaydet}

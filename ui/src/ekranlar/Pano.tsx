@@ -14,12 +14,12 @@ export function Pano(props: { d: KabukDurumu }) {
     <section class="ekran pano" data-testid="ekran-pano">
       <div class="kartlar">
         <div class="kart">
-          <h3>{t(m("Firma", "Company"))}</h3>
+          <h2>{t(m("Firma", "Company"))}</h2>
           <p class="buyuk">{firma?.ad}</p>
           {firma?.vkn && <p class="soluk">{firma.vkn}</p>}
         </div>
         <div class="kart">
-          <h3>{t(m("Dönemler", "Periods"))}</h3>
+          <h2>{t(m("Dönemler", "Periods"))}</h2>
           <p class="buyuk" data-testid="pano-donem-sayisi">{d.donemler.length}</p>
           {donem && (
             <p class="soluk">

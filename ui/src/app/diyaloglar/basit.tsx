@@ -1,5 +1,5 @@
 // Small dialogs: confirmation, text entry, password entry and password lock.
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
 import type { ParolaDenetimi } from "../../core/gorunumler/firma";
 import { m, t } from "../../core/metin";
@@ -69,30 +69,59 @@ export function MetinSor(props: {
   );
 }
 
-// Asks for the password of a locked file.
-export function ParolaIste(props: { dosya: string; mesaj?: string; bitir: (d: string | null) => void }) {
+// Asks for the password of a locked file. `dene` tries it: a reason keeps
+// the dialog open with the reason under the field; null closes it.
+export function ParolaIste(props: {
+  dosya: string;
+  mesaj?: string;
+  dene?: (parola: string) => Promise<string | null>;
+  bitir: (d: string | null) => void;
+}) {
   const [parola, setParola] = useState("");
+  const [hata, setHata] = useState<string | null>(null);
+  const [mesgul, setMesgul] = useState(false);
+  const alan = useRef<HTMLInputElement>(null);
+  const gonder = async (e: Event) => {
+    e.preventDefault();
+    if (!parola || mesgul) return;
+    if (!props.dene) return props.bitir(parola);
+    setMesgul(true);
+    const neden = await props.dene(parola);
+    setMesgul(false);
+    if (neden === null) return props.bitir(parola);
+    setHata(neden);
+    alan.current?.focus();
+    alan.current?.select();
+  };
   return (
     <Diyalog baslik={t(m("Parola gerekli", "Password required"))} altBaslik={props.dosya} bitir={props.bitir} testid="parola-iste">
-      <form
-        onSubmit={(e) => {
-          e.preventDefault();
-          if (parola) props.bitir(parola);
-        }}
-      >
+      <form onSubmit={gonder}>
         <p>
           {props.mesaj ??
             t(m("Bu dosya kilitli. Kaydedilirken kullanılan parolayı girin.", "This file is locked. Enter the password used when it was saved."))}
         </p>
         <label>
           {t(m("Parola", "Password"))}
-          <input type="password" data-testid="parola" value={parola} onInput={(e) => setParola((e.target as HTMLInputElement).value)} />
+          <input
+            ref={alan}
+            type="password"
+            data-testid="parola"
+            value={parola}
+            aria-invalid={hata ? true : undefined}
+            aria-describedby={hata ? "parola-hatasi" : undefined}
+            onInput={(e) => setParola((e.target as HTMLInputElement).value)}
+          />
         </label>
+        {hata && (
+          <p role="alert" id="parola-hatasi">
+            {hata}
+          </p>
+        )}
         <footer>
           <button type="button" class="ikincil" onClick={() => props.bitir(null)}>
             {t(m("Vazgeç", "Cancel"))}
           </button>
-          <button type="submit" class="birincil" disabled={!parola}>
+          <button type="submit" class="birincil" disabled={!parola || mesgul}>
             {t(m("Aç", "Open"))}
           </button>
         </footer>

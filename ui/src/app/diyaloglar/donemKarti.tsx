@@ -1,10 +1,34 @@
 // The period card: general facts, the rows, the checks and a summary.
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
+import { KomutHatasi } from "../../core/hata";
 import type { DonemKartiGorunumu, MizanSatiri, TutarCifti } from "../../core/gorunumler/donemKarti";
+import type { IkiDilliMetin } from "../../core/hata";
 import { m, t } from "../../core/metin";
-import { Diyalog } from "../diyalog";
+import { Diyalog, diyalog } from "../diyalog";
 import { bildir } from "../bildirim";
+import { Sekmeler, SekmePaneli } from "../sekmeler";
+import { Onay } from "./basit";
+
+const hataMetni = (e: unknown) => (e instanceof KomutHatasi ? t(e.metin) : String(e));
+
+// Esc, Alt+C or × with edits not saved asks first, as reloading a company does.
+function atilsinMi(): Promise<boolean> {
+  return diyalog<true>((b) => (
+    <Onay
+      baslik={t(m("Değişiklikler atılsın mı?", "Discard changes?"))}
+      mesaj={t(
+        m(
+          "Dönem kartında kaydedilmemiş değişiklik var. Kart kapatılıp bu değişiklikler atılsın mı?",
+          "The period card has changes that are not saved. Close it and discard them?",
+        ),
+      )}
+      dugme={t(m("Değişiklikleri at", "Discard changes"))}
+      tehlikeli
+      bitir={b}
+    />
+  )).then((evet) => evet === true);
+}
 
 const sekmeler = [
   { id: "genel", etiket: m("Genel", "General") },
@@ -19,6 +43,8 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
   const [ad, setAd] = useState("");
   const [ay, setAy] = useState(12);
   const [yuklemeSayisi, setYuklemeSayisi] = useState(0);
+  // Set by the grid as it draws, so an edit counts the moment it is made.
+  const izgaraDegisti = useRef(false);
   const yukle = (): Promise<void> =>
     komut("donem_karti", { id: props.donemId }).then((k) => {
       setKart(k);
@@ -28,13 +54,14 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
     });
   useEffect(() => void yukle(), [props.donemId]);
   if (!kart) return null;
+  const genelDegisti = ad !== kart.donem.ad || ay !== kart.ay;
   const tc = (x: TutarCifti) => t({ tr: x.tr, en: x.en });
   const kaydet = async () => {
     try {
       await komut("donem_degistir", { id: props.donemId, ad, ay });
       await yukle();
     } catch (e) {
-      bildir(String((e as Error).message));
+      bildir(hataMetni(e));
     }
   };
   return (
@@ -44,16 +71,16 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
       bitir={props.bitir}
       genis
       testid="donem-karti"
+      kapanmadan={async () => !(genelDegisti || izgaraDegisti.current) || atilsinMi()}
     >
-      <div role="tablist" class="sekmeler">
-        {sekmeler.map((s) => (
-          <button role="tab" aria-selected={sekme === s.id} onClick={() => setSekme(s.id)} key={s.id}>
-            {t(s.etiket)}
-          </button>
-        ))}
-      </div>
-      {sekme === "genel" && (
-        <div class="form-izgara">
+      <Sekmeler
+        kapsam="donem-karti"
+        sekmeler={sekmeler.map((s) => ({ id: s.id, etiket: t(s.etiket) }))}
+        secili={sekme}
+        sec={setSekme}
+      />
+      <SekmePaneli kapsam="donem-karti" id="genel" secili={sekme}>
+        <div class="genel-sekmesi">
           <label>
             {t(m("Dönem adı", "Period name"))}
             <input data-testid="donem-adi" value={ad} onInput={(e) => setAd((e.target as HTMLInputElement).value)} />
@@ -96,9 +123,17 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
             </button>
           </footer>
         </div>
-      )}
-      {sekme === "mizan" && <MizanIzgarasi key={yuklemeSayisi} donemId={props.donemId} satirlar={kart.satirlar} yenile={yukle} />}
-      {sekme === "denetim" && (
+      </SekmePaneli>
+      <SekmePaneli kapsam="donem-karti" id="mizan" secili={sekme} tut>
+        <MizanIzgarasi
+          key={yuklemeSayisi}
+          donemId={props.donemId}
+          satirlar={kart.satirlar}
+          yenile={yukle}
+          degisti={izgaraDegisti}
+        />
+      </SekmePaneli>
+      <SekmePaneli kapsam="donem-karti" id="denetim" secili={sekme}>
         <div>
           <dl>
             <dt>{t(m("Borç toplamı", "Debit total"))}</dt>
@@ -142,13 +177,13 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
           )}
           {kart.denetim.gecti && <p class="basari">{t(m("Bütün denetimler geçti", "All checks passed"))}</p>}
         </div>
-      )}
-      {sekme === "ozet" && (
+      </SekmePaneli>
+      <SekmePaneli kapsam="donem-karti" id="ozet" secili={sekme}>
         <p>
           {kart.anaHesapSayisi} {t(m("ana hesap", "main accounts"))} · {kart.yaprakSayisi} {t(m("yaprak satır", "leaf rows"))} ·{" "}
           {t(kart.baslikDurumu)}
         </p>
-      )}
+      </SekmePaneli>
     </Diyalog>
   );
 }
@@ -162,6 +197,14 @@ interface IzgaraSatiri {
   alacak: string;
   bakiye: string;
 }
+
+const alanlar: [keyof IzgaraSatiri & string, IkiDilliMetin][] = [
+  ["kod", m("Hesap Kodu", "Account code")],
+  ["ad", m("Hesap Adı", "Account name")],
+  ["borc", m("Borç", "Debit")],
+  ["alacak", m("Alacak", "Credit")],
+  ["bakiye", m("Bakiye", "Balance")],
+];
 
 const hucre = (x: number | null | undefined) => (x === null || x === undefined ? "" : String(x));
 
@@ -179,9 +222,15 @@ function izgaraKur(satirlar: MizanSatiri[]): IzgaraSatiri[] {
 
 // The rows as an editable grid. Only edited rows are sent as edited, so the
 // engine keeps the others exactly as imported.
-function MizanIzgarasi(props: { donemId: string; satirlar: MizanSatiri[]; yenile: () => Promise<void> }) {
+function MizanIzgarasi(props: {
+  donemId: string;
+  satirlar: MizanSatiri[];
+  yenile: () => Promise<void>;
+  degisti: { current: boolean };
+}) {
   const [izgara, setIzgara] = useState(() => izgaraKur(props.satirlar));
   const degisti = izgara.some((s) => s.degisti) || izgara.length !== props.satirlar.length;
+  props.degisti.current = degisti;
   const yaz = (i: number, alan: keyof IzgaraSatiri, deger: string) =>
     setIzgara(izgara.map((s, k) => (k === i ? { ...s, [alan]: deger, degisti: true } : s)));
   const kaydet = async () => {
@@ -190,30 +239,27 @@ function MizanIzgarasi(props: { donemId: string; satirlar: MizanSatiri[]; yenile
       await props.yenile();
       bildir(t(m("Mizan kaydedildi", "Trial balance saved")));
     } catch (e) {
-      bildir(e instanceof Error ? e.message : String(e));
+      bildir(hataMetni(e));
     }
   };
-  const alanlar: (keyof IzgaraSatiri)[] = ["kod", "ad", "borc", "alacak", "bakiye"];
   return (
     <div>
       <div class="kaydirma">
         <table class="tablo sik izgara" data-testid="mizan-satirlari">
           <thead>
             <tr>
-              <th>{t(m("Hesap Kodu", "Account code"))}</th>
-              <th>{t(m("Hesap Adı", "Account name"))}</th>
-              <th>{t(m("Borç", "Debit"))}</th>
-              <th>{t(m("Alacak", "Credit"))}</th>
-              <th>{t(m("Bakiye", "Balance"))}</th>
+              {alanlar.map(([alan, ad]) => (
+                <th key={alan}>{t(ad)}</th>
+              ))}
             </tr>
           </thead>
           <tbody>
             {izgara.map((s, i) => (
               <tr key={i} data-hesap={s.kod} class={s.degisti ? "degisti" : ""}>
-                {alanlar.map((alan) => (
+                {alanlar.map(([alan, ad]) => (
                   <td key={alan} class={alan === "kod" || alan === "ad" ? "" : "sayi"}>
                     <input
-                      aria-label={alan}
+                      aria-label={`${t(ad)}, ${t(m("satır", "row"))} ${i + 1}`}
                       value={s[alan] as string}
                       onInput={(e) => yaz(i, alan, (e.target as HTMLInputElement).value)}
                     />

@@ -3,7 +3,7 @@ import { masaustuMu } from "../../core/kopru";
 import type { IkiDilliMetin } from "../../core/hata";
 import { m, t } from "../../core/metin";
 import { Diyalog } from "../diyalog";
-import { tabloYardimlari } from "../../ekranlar/tablolar";
+import { tabloYardimlari } from "../../ekranlar/tablolar/yardim";
 
 const yardimMetinleri: Record<string, IkiDilliMetin> = {
   ...tabloYardimlari,

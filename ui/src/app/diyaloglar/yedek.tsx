@@ -97,6 +97,7 @@ export function YedekKurtarma(props: { bitir: (d: null) => void }) {
         </label>
         {ayar.parolali && (
           <label>
+            {t(m("Yedek parolası", "Backup password"))}
             <input
               type="password"
               placeholder={t(m("En az 8 karakter", "At least 8 characters"))}

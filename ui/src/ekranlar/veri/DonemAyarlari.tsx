@@ -24,7 +24,7 @@ export function DonemAyarlari(p: { b: DonemBilgisi; degistir: (b: DonemBilgisi) 
   const { b, degistir } = p;
   const sayi = (e: Event) => Number((e.target as HTMLInputElement | HTMLSelectElement).value);
   return (
-    <div class="form-izgara">
+    <div class="form-izgara" data-testid="donem-ayarlari">
       <label>
         {t(m("Dönem adı", "Period name"))}
         <input

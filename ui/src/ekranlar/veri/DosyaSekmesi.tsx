@@ -11,7 +11,7 @@ export function DosyaSekmesi(p: { o: DosyaOkumasi; degistir: Degistir }) {
   const { o, degistir } = p;
   return (
     <div class="ice-aktarma" data-testid="dosya-okumasi">
-      <h3>{o.dosya}</h3>
+      <h2 class="dosya-adi">{o.dosya}</h2>
       <div class="rozetler">
         <span class="cip" data-testid="baslik-rozeti">
           {t(o.rozet)}
@@ -128,6 +128,7 @@ function EslemeTablosu(p: { o: DosyaOkumasi; degistir: Degistir }) {
             <td>
               <select
                 data-testid={`esleme-${a.alan}`}
+                aria-label={`${t(a.etiket)} — ${t(m("dosyanızdaki sütun", "column in your file"))}`}
                 value={a.sutun === null ? "" : String(a.sutun)}
                 onChange={(e) => {
                   const v = (e.target as HTMLSelectElement).value;

@@ -8,7 +8,14 @@ import type { YapistirmaOkumasi } from "../../core/gorunumler/iceAktarma";
 
 export type Izgara = string[][];
 
-const basliklar = ["Hesap Kodu", "Hesap Adı", "Borç", "Alacak", "Borç Bakiye", "Alacak Bakiye"];
+const basliklar = [
+  m("Hesap Kodu", "Account code"),
+  m("Hesap Adı", "Account name"),
+  m("Borç", "Debit"),
+  m("Alacak", "Credit"),
+  m("Borç Bakiye", "Debit balance"),
+  m("Alacak Bakiye", "Credit balance"),
+];
 const sayiSutunu = (s: number) => s >= 2;
 // Rows drawn as inputs; a longer paste is kept whole and counted below.
 const cizilenSatir = 500;
@@ -66,9 +73,9 @@ export function YapistirmaIzgarasi(p: {
         <thead>
           <tr>
             <th>#</th>
-            {basliklar.map((b) => (
-              <th key={b} class={sayiSutunu(basliklar.indexOf(b)) ? "sayi" : undefined}>
-                {b}
+            {basliklar.map((b, j) => (
+              <th key={b.tr} class={sayiSutunu(j) ? "sayi" : undefined}>
+                {t(b)}
               </th>
             ))}
           </tr>
@@ -81,6 +88,7 @@ export function YapistirmaIzgarasi(p: {
                 <td key={j}>
                   <input
                     data-hucre={`${i}-${j}`}
+                    aria-label={`${t(basliklar[j])}, ${t(m("satır", "row"))} ${i + 1}`}
                     class={sayiSutunu(j) ? "sayi" : undefined}
                     inputMode={sayiSutunu(j) ? "decimal" : undefined}
                     value={h}

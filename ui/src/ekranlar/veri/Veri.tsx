@@ -10,6 +10,7 @@ import { bildir } from "../../app/bildirim";
 import { diyalog } from "../../app/diyalog";
 import { Onay } from "../../app/diyaloglar/basit";
 import { git } from "../../app/gezinti";
+import { Sekmeler, SekmePaneli } from "../../app/sekmeler";
 import { DonemAyarlari, type DonemBilgisi } from "./DonemAyarlari";
 import { DosyaSekmesi } from "./DosyaSekmesi";
 import { SatirOnizlemesi } from "./SatirOnizlemesi";
@@ -133,7 +134,7 @@ export function Veri(props: { d: KabukDurumu }) {
       </div>
       {props.d.donemler.length === 0 && !okuma && (
         <div class="bos-durum kart">
-          <h3>{t(m("Henüz mizan yok", "No trial balance yet"))}</h3>
+          <h2>{t(m("Henüz mizan yok", "No trial balance yet"))}</h2>
           <p>
             {t(
               m(
@@ -148,72 +149,81 @@ export function Veri(props: { d: KabukDurumu }) {
           {ornekDugmesi}
         </div>
       )}
-      <div role="tablist" class="sekmeler">
-        <button role="tab" aria-selected={sekme === "yapistir"} data-testid="yapistir-sekmesi" onClick={() => setSekme("yapistir")}>
-          {t(m("Excel tablosu (yapıştır / yaz)", "Excel sheet (paste / type)"))}
-        </button>
-        <button role="tab" aria-selected={sekme === "dosya"} data-testid="dosya-sekmesi" onClick={() => setSekme("dosya")}>
-          {t(m("Dosyadan", "From file"))}
-        </button>
-      </div>
-      {sekme === "yapistir" && (
-        <div>
-          <p class="ipucu">
-            {t(
-              m(
-                "Excel'de mizanı kopyalayın (başlık satırıyla ya da başlıksız) ve ilk hücreye yapıştırın (Ctrl+V). Sütunlar başlık adına göre yerleşir. Bakiye sütunları isteğe bağlıdır.",
-                "Copy the trial balance in Excel (with or without the header row) and paste it into the first cell (Ctrl+V). Columns are matched by header name. Balance columns are optional.",
-              ),
-            )}
-          </p>
-          <YapistirmaIzgarasi
-            izgara={izgara}
-            degisti={(g, o) => {
-              setIzgara(g);
-              if (o || !izgaraDoluMu(g)) setYapistirma(o);
-            }}
-            hata={(e) => bildir(hataMetni(e))}
-          />
-          {yapistirma && <SatirOnizlemesi o={yapistirma.onizleme} hatalar={yapistirma.hatalar} />}
-          {yapistirma && yapistirma.onizleme.satirSayisi > 0 && donem && (
-            <div>
-              <DonemAyarlari b={donem} degistir={setDonem} />
+      <Sekmeler
+        kapsam="veri"
+        sekmeler={[
+          { id: "yapistir", etiket: t(m("Excel tablosu (yapıştır / yaz)", "Excel sheet (paste / type)")), testid: "yapistir-sekmesi" },
+          { id: "dosya", etiket: t(m("Dosyadan", "From file")), testid: "dosya-sekmesi" },
+        ]}
+        secili={sekme}
+        sec={(s) => setSekme(s as Sekme)}
+      />
+      <SekmePaneli kapsam="veri" id="yapistir" secili={sekme}>
+        <p class="ipucu">
+          {t(
+            m(
+              "Excel'de mizanı kopyalayın (başlık satırıyla ya da başlıksız) ve ilk hücreye yapıştırın (Ctrl+V). Sütunlar başlık adına göre yerleşir. Bakiye sütunları isteğe bağlıdır.",
+              "Copy the trial balance in Excel (with or without the header row) and paste it into the first cell (Ctrl+V). Columns are matched by header name. Balance columns are optional.",
+            ),
+          )}
+        </p>
+        <YapistirmaIzgarasi
+          izgara={izgara}
+          degisti={(g, o) => {
+            setIzgara(g);
+            if (o || !izgaraDoluMu(g)) setYapistirma(o);
+          }}
+          hata={(e) => bildir(hataMetni(e))}
+        />
+        {yapistirma && <SatirOnizlemesi o={yapistirma.onizleme} hatalar={yapistirma.hatalar} />}
+        {yapistirma && yapistirma.onizleme.satirSayisi > 0 && donem && (
+          <div class="donem-ekleme">
+            <DonemAyarlari b={donem} degistir={setDonem} />
+            <div class="dugmeler">
               <button class="birincil" data-testid="yapistirma-ekle" onClick={() => ekle("yapistir")}>
                 {t(m("Dönemi ekle", "Add period"))}
               </button>
             </div>
-          )}
-        </div>
-      )}
-      {sekme === "dosya" && dosyaHatasi && (
-        <p class="uyari" role="alert" data-testid="dosya-hatasi">
-          {t(m("Dosya okunamadı: ", "Could not read the file: "))}
-          {dosyaHatasi}
-        </p>
-      )}
-      {sekme === "dosya" && !okuma && !dosyaHatasi && (
-        <p class="soluk">{t(m("Henüz dosya seçilmedi.", "No file chosen yet."))}</p>
-      )}
-      {sekme === "dosya" && okuma && (
-        <div>
-          <DosyaSekmesi o={okuma} degistir={(istek) => okumaGeldi(istek)} />
-          {donem && <DonemAyarlari b={donem} degistir={setDonem} />}
-          {okuma.hatirlaGoster && (
-            <label class="secim">
-              <input
-                type="checkbox"
-                data-testid="eslemeyi-hatirla"
-                checked={hatirla}
-                onChange={(e) => setHatirla((e.target as HTMLInputElement).checked)}
-              />{" "}
-              {t(m("Bu sütun eşlemesini hatırla", "Remember this column mapping"))}
-            </label>
-          )}
-          <button class="birincil" data-testid="donem-ekle" disabled={okuma.onizleme.satirSayisi === 0 || mesgul} onClick={() => ekle("dosya")}>
-            {t(m("Dönemi ekle", "Add period"))}
-          </button>
-        </div>
-      )}
+          </div>
+        )}
+      </SekmePaneli>
+      <SekmePaneli kapsam="veri" id="dosya" secili={sekme}>
+        {dosyaHatasi && (
+          <p class="uyari" role="alert" data-testid="dosya-hatasi">
+            {dosyaHatasi}
+          </p>
+        )}
+        {!okuma && !dosyaHatasi && <p class="soluk">{t(m("Henüz dosya seçilmedi.", "No file chosen yet."))}</p>}
+        {okuma && (
+          <div>
+            <DosyaSekmesi o={okuma} degistir={(istek) => okumaGeldi(istek)} />
+            <div class="donem-ekleme">
+              {donem && <DonemAyarlari b={donem} degistir={setDonem} />}
+              <div class="dugmeler">
+                {okuma.hatirlaGoster && (
+                  <label class="secim">
+                    <input
+                      type="checkbox"
+                      data-testid="eslemeyi-hatirla"
+                      checked={hatirla}
+                      onChange={(e) => setHatirla((e.target as HTMLInputElement).checked)}
+                    />
+                    {t(m("Bu sütun eşlemesini hatırla", "Remember this column mapping"))}
+                  </label>
+                )}
+                <button
+                  class="birincil"
+                  data-testid="donem-ekle"
+                  disabled={okuma.onizleme.satirSayisi === 0 || mesgul}
+                  onClick={() => ekle("dosya")}
+                >
+                  {t(m("Dönemi ekle", "Add period"))}
+                </button>
+              </div>
+            </div>
+          </div>
+        )}
+      </SekmePaneli>
     </section>
   );
 }
