@@ -1,5 +1,7 @@
 #include "core/komut_tasima.h"
+
 #include "base/sinirli_json.h"
+#include "core/komut_govdesi.h"
 
 #include <algorithm>
 
@@ -25,16 +27,10 @@ TasimaYaniti komutuTasi(const KomutTablosu& tablo, const std::string& ad,
     if (tur.rfind("application/octet-stream", 0) == 0) {
         istek.hamGovde = std::move(govde);
     } else if (tur.empty() || tur.rfind("application/json", 0) == 0) {
-        if (!govde.empty()) {
-            auto argumanlar = sinirliJsonCoz(govde);
-            if (!argumanlar) {
-                const bool sinir = jsonSiniriAsildi(argumanlar.hata());
-                return tasimaHatasi(sinir ? 413 : 400,
-                                    sinir ? argumanlar.hata().ile(ad)
-                                          : Hata{"geçersiz JSON", "invalid JSON", ad});
-            }
-            istek.argumanlar = std::move(*argumanlar);
-        }
+        auto argumanlar = komutArgumanlari(ad, govde);
+        if (!argumanlar)
+            return tasimaHatasi(jsonSiniriAsildi(argumanlar.hata()) ? 413 : 400, argumanlar.hata());
+        istek.argumanlar = std::move(*argumanlar);
     } else {
         return tasimaHatasi(415,
                             Hata{"desteklenmeyen içerik türü", "unsupported content type", tur});

@@ -28,6 +28,8 @@ using ZipArsivi = std::unique_ptr<zip_t, ZipKapat>;
 // The bytes as a zip archive. Fails for a file over kDosyaBaytlari, what is
 // not a zip, and an archive of more than kArsivGirdileri entries.
 [[nodiscard]] Sonuc<ZipArsivi> zipAc(std::string_view baytlar);
+// A temporary's bytes would be gone before the archive is read.
+Sonuc<ZipArsivi> zipAc(std::string&&) = delete;
 
 // An unpacked part's bytes. Owns them; a view taken from it must not outlive
 // it. The bytes are not zeroed when the buffer grows: every byte handed out

@@ -14,6 +14,31 @@ template <typename F> bool yukle(void* kutuphane, F& hedef, const char* ad) {
     return hedef != nullptr;
 }
 
+// GCC says so with a macro, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define DENGEMAT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DENGEMAT_ASAN 1
+#endif
+#endif
+
+// Deep binding keeps SQLCipher's calls to its own sqlite3_* functions inside
+// it, away from the system SQLite. AddressSanitizer's dlopen refuses it,
+// because a deep-bound library allocates past the sanitizer's allocator;
+// SQLCipher frees only what it allocated itself, so a sanitizer build asks
+// libc's own dlopen.
+void* derinBaglaAc(const char* ad) {
+    constexpr int bayraklar = RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND;
+#ifdef DENGEMAT_ASAN
+    using DlopenIslevi = void* (*)(const char*, int);
+    if (void* libc = dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD))
+        if (const auto libcDlopen = reinterpret_cast<DlopenIslevi>(dlsym(libc, "dlopen")))
+            return libcDlopen(ad, bayraklar);
+#endif
+    return dlopen(ad, bayraklar);
+}
+
 struct Yukleme {
     SqliteApi api{};
     std::string hata;
@@ -22,7 +47,7 @@ struct Yukleme {
 Yukleme sqlcipherYukle() {
     Yukleme y;
     // Never closed: the library lives as long as the process, like a linked one.
-    void* kutuphane = dlopen("libsqlcipher.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+    void* kutuphane = derinBaglaAc("libsqlcipher.so.0");
     if (kutuphane == nullptr) {
         const char* neden = dlerror();
         y.hata = neden != nullptr ? neden : "libsqlcipher.so.0";

@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "formats/metin_coz.h"
 #include "formats/veri_yolu.h"
 
 namespace dengemat {
@@ -128,18 +133,93 @@ TEST(XlsFormulSonuclari, RefusesDamagedContainers) {
     }
 }
 
-// Every cut and a flipped byte every few positions end in a result or an
-// error; under the sanitizers this also checks that nothing reads past them.
-TEST(XlsFormulSonuclari, SurvivesCutsAndFlippedBytes) {
+// What a damaged copy gives beyond the fixture's own results: results new
+// or changed, and sheets whose name is not the fixture's. A sheet is
+// matched by its place while none is missing, else by its name; all the
+// results of a sheet that matches none count.
+struct Sapma {
+    std::size_t sonuclar = 0;
+    std::size_t adlar = 0;
+};
+
+Sapma sapma(const std::vector<XlsFormulSayfasi>& asil,
+            const std::vector<XlsFormulSayfasi>& okunan) {
+    Sapma s;
+    for (std::size_t i = 0; i < okunan.size(); ++i) {
+        const XlsFormulSayfasi& sayfa = okunan[i];
+        const XlsFormulSayfasi* karsi = nullptr;
+        if (okunan.size() == asil.size()) {
+            karsi = &asil[i];
+        } else {
+            for (const XlsFormulSayfasi& a : asil)
+                if (a.ad == sayfa.ad) karsi = &a;
+        }
+        if (karsi == nullptr || karsi->ad != sayfa.ad) ++s.adlar;
+        for (const auto& [anahtar, deger] : sayfa.sonuclar) {
+            if (karsi == nullptr) {
+                ++s.sonuclar;
+                continue;
+            }
+            const auto bulunan = karsi->sonuclar.find(anahtar);
+            if (bulunan == karsi->sonuclar.end() || bulunan->second != deger) ++s.sonuclar;
+        }
+    }
+    return s;
+}
+
+// Each result is one of the kinds the scan gives: a finite number, or a
+// non-empty text in valid UTF-8.
+bool turlerYerinde(const std::vector<XlsFormulSayfasi>& sayfalar) {
+    for (const XlsFormulSayfasi& sayfa : sayfalar) {
+        if (!gecerliUtf8Mi(sayfa.ad)) return false;
+        for (const auto& [anahtar, deger] : sayfa.sonuclar) {
+            if (const double* sayi = std::get_if<double>(&deger); sayi && !std::isfinite(*sayi))
+                return false;
+            if (const auto* metin = std::get_if<std::string>(&deger);
+                metin && (metin->empty() || !gecerliUtf8Mi(*metin)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A container cut short names sectors it no longer has: every cut is
+// refused, never read in part. A flipped byte is refused with the reader's
+// error, or leaves the fixture's results but for one: the flipped value, or
+// a record moved to another cell; results may go missing (a damaged length
+// swallows records, a damaged sheet entry drops the sheet) and one sheet
+// name may change, but nothing else is invented. Under the sanitizers this
+// also checks that nothing reads past the bytes.
+TEST(XlsFormulSonuclari, RefusesCutsAndKeepsTheResultsAFlippedByteDoesNotTouch) {
+    const std::string bas = "Çalışma kitabı okunamadı / The workbook could not be read: ";
     for (const char* ad : {"xls_formul_kucuk.xls", "xls_formulleri.xls"}) {
         const std::string kaynak = formatVerisi(ad);
-        for (std::size_t boy = 0; boy < kaynak.size(); boy += 61)
-            (void)xlsFormulSonuclari(kaynak.substr(0, boy));
+        const auto asil = xlsFormulSonuclari(kaynak);
+        ASSERT_TRUE(asil) << ad << ": " << asil.hata().metin();
+        for (std::size_t boy = 0; boy < kaynak.size(); boy += 61) {
+            const auto sonuc = xlsFormulSonuclari(kaynak.substr(0, boy));
+            ASSERT_FALSE(sonuc) << ad << " cut at " << boy;
+            EXPECT_EQ(sonuc.hata().metin().substr(0, bas.size()), bas) << ad << " cut at " << boy;
+        }
+        std::size_t okunan = 0;
         for (std::size_t yer = 0; yer < kaynak.size(); yer += 7) {
             std::string bayt = kaynak;
             bayt[yer] = static_cast<char>(~bayt[yer]);
-            (void)xlsFormulSonuclari(bayt);
+            const auto sonuc = xlsFormulSonuclari(bayt);
+            if (!sonuc) {
+                EXPECT_EQ(sonuc.hata().metin().substr(0, bas.size()), bas)
+                    << ad << " flipped at " << yer;
+                continue;
+            }
+            ++okunan;
+            const Sapma s = sapma(*asil, *sonuc);
+            EXPECT_LE(s.sonuclar, 1u) << ad << " flipped at " << yer;
+            EXPECT_LE(s.adlar, 1u) << ad << " flipped at " << yer;
+            EXPECT_LE(sonuc->size(), asil->size()) << ad << " flipped at " << yer;
+            EXPECT_TRUE(turlerYerinde(*sonuc)) << ad << " flipped at " << yer;
         }
+        // Most bytes are cell data and padding the container does not follow.
+        EXPECT_GT(okunan, kaynak.size() / 7 / 2) << ad;
     }
 }
 

@@ -84,7 +84,8 @@ TEST(ZipParca, DeflatedAndStoredPartsComeBackExactly) {
         EXPECT_FALSE(yok->has_value());
     }
     // An empty part is an empty part.
-    auto bos = zipAc(tekParcaliZip(""));
+    const std::string bosArsiv = tekParcaliZip("");
+    auto bos = zipAc(bosArsiv);
     ASSERT_TRUE(bos);
     const auto parca = parcaOku(bos->get(), "p");
     ASSERT_TRUE(parca && parca->has_value());

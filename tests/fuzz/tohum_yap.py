@@ -4,8 +4,11 @@
 # tests/fixtures/import: each workbook as its archive and as the loose XML
 # the targets wrap (xlsx: sheet, styles and shared strings joined by 0x01
 # bytes; ods: content.xml), plus small tables with the repeats, merged
-# ranges, row numbers and text runs the readers handle. Run it again when a
+# ranges, row numbers and text runs the readers handle; company files as
+# loose JSON and gzipped, and JSON command bodies. Run it again when a
 # fixture changes: python3 tests/fuzz/tohum_yap.py tests/fuzz/tohumlar
+import gzip
+import json
 import os
 import sys
 import zipfile
@@ -72,3 +75,54 @@ yaz("ods", "birlesik.xml", bas +
 
 for ad in ("ayni_mizan.xls", "xls_formul_kucuk.xls", "xls_turleri.xls", "xls_formulleri.xls"):
     yaz("xls", ad, oku(os.path.join(veri, ad)))
+
+# Company files: a whole document as the program writes it, with two periods,
+# an extra table and a member of a newer version, loose and gzipped; the
+# smallest document read; and refusals (a newer version, a wrong type).
+def donem(kimlik, ad, bitis, ay, carpan):
+    return {"id": kimlik, "ad": ad, "bitis": bitis, "ay": ay, "kaynak": "mizan.xlsx",
+            "eklenme": "2026-07-01T09:00:00.000Z",
+            "satirlar": [
+                {"kod": "100", "ad": "Kasa", "borc": 250 * carpan, "alacak": 0, "bakiye": 250 * carpan},
+                {"kod": "120.01", "ad": "Alıcı Ç", "borc": None, "alacak": 1.5, "bakiye": -1.5},
+                {"kod": "600", "ad": "Yurt İçi Satışlar", "borc": 0, "alacak": 1e6, "bakiye": -1e6},
+                {"kod": "620", "ad": "Satılan Mamuller Maliyeti", "borc": 4.2e5, "alacak": 0,
+                 "bakiye": 4.2e5}]}
+
+
+def firma(veri, **ek):
+    belge = {"bicim": "dengemat", "surum": 1, "urun": "Dengemat", "kayit": "2026-12-15T10:00:00.000Z",
+             "firma": {"ad": "Örnek A.Ş.", "vkn": "1234567890"}, "veri": veri}
+    belge.update(ek)
+    return json.dumps(belge, ensure_ascii=False).encode()
+
+
+tam = firma({"donemler": [donem("d1", "2025/12", "2025-12-31", 12, 1),
+                          donem("d2", "2026/06", "2026-06-30", 6, 2)],
+             "aktif": "d2", "karsi": "d1", "amortismanHesaplari": ["770.01", "257"],
+             "ekTablolar": [{"ad": "Kira", "satirlar": [[1, "a", None, True]]}],
+             "yeniUye": {"ic": [1, 2, 3]}})
+yaz("firma", "tam.json", tam)
+yaz("firma", "tam.dengemat", gzip.compress(tam, mtime=0))
+yaz("firma", "en_az.json", b'{"bicim":"dengemat","veri":{"donemler":[]}}')
+yaz("firma", "yeni_surum.dengemat", gzip.compress(firma({"donemler": []}, surum=2), mtime=0))
+yaz("firma", "yanlis_tur.json", firma({"donemler": [{"id": "d1", "ay": 6.5, "satirlar": [
+    {"kod": "100", "bakiye": "on"}]}]}))
+
+# Command bodies: arguments of the kinds the screens send, escapes, numbers
+# at the edges of their types, and nesting at the reader's limit and past it.
+govdeler = {
+    "bos_nesne.json": b"{}",
+    "firma.json": '{"ad":"Örnek A.Ş.","vkn":"1234567890","renk":"#3366cc"}'.encode(),
+    "donem.json": json.dumps({"firma": "f1", "donem": donem("d1", "2026/06", "2026-06-30", 6, 1)},
+                             ensure_ascii=False).encode(),
+    "kacislar.json": rb'{"metin":"a\"b\\c\/\b\f\n\r\t\u011f\ud83d\ude00","":null}',
+    "yalniz_vekil.json": rb'["\udc00"]',
+    "sayilar.json": b'{"a":-0,"b":1e308,"c":-1.5E-7,"d":18446744073709551615,'
+                    b'"e":-9223372036854775808,"f":[true,false,null]}',
+    "derin64.json": b"[" * 64 + b"]" * 64,
+    "derin65.json": b'{"a":' * 65 + b"1" + b"}" * 65,
+    "bozuk.json": b'{"ad":"x",}',
+}
+for ad, govde in govdeler.items():
+    yaz("komut", ad, govde)
