@@ -132,7 +132,7 @@ export function YedekKurtarma(props: { bitir: (d: null) => void }) {
       </section>
       {kurtarma && (
         <section>
-          <h3>{t(m("KurtarmaListesi", "Recovery"))}</h3>
+          <h3>{t(m("Kurtarma", "Recovery"))}</h3>
           {kurtarma.hicYok && <p>{t(m("Veritabanı dosyası bulunamadı.", "No database file found."))}</p>}
           {kurtarma.listedeOkunabilen > 0 && (
             <p>
