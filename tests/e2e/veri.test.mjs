@@ -3,7 +3,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { bekle, metinBekle, ortamKur, sayfaAc } from "./ortak.mjs";
 
 const ortam = ortamKur();
@@ -20,6 +20,8 @@ async function dosyaYukle(sayfa, yol) {
   const secici = sayfa.waitForEvent("filechooser");
   await sayfa.getByTestId("dosya-sec").click();
   await (await secici).setFiles(yol);
+  // A file held from before shows its mapping too; wait for this one's.
+  await metinBekle(sayfa.locator("h2.dosya-adi"), basename(yol));
   await sayfa.getByTestId("esleme").waitFor();
 }
 

@@ -1,7 +1,7 @@
 // "Load trial balance": rows pasted from a spreadsheet or a file read by the
 // engine, checked and mapped, then added as a period. The engine keeps the
 // file while the user works on it, so coming back finds it as it was left.
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
 import { dosyaAc, komutHam, komut, yolKodla } from "../../core/kopru";
 import { KomutHatasi } from "../../core/hata";
 import type { KabukDurumu } from "../../core/gorunumler/kabuk";
@@ -30,11 +30,16 @@ export function Veri(props: { d: KabukDurumu }) {
   const [dosyaHatasi, setDosyaHatasi] = useState<string | null>(null);
   const [izgara, setIzgara] = useState<Izgara>(bosIzgara);
   const [yapistirma, setYapistirma] = useState<YapistirmaOkumasi | null>(null);
+  // A file picked while the engine's state is on its way is newer than that
+  // answer, which must then not overwrite it.
+  const sonIstek = useRef(0);
 
   // What the engine holds for this company; another company holds nothing,
   // and a held file keeps the period it was read with.
   useEffect(() => {
+    const no = ++sonIstek.current;
     komut("mizan_durumu").then((d) => {
+      if (no !== sonIstek.current) return;
       setDonem({ ...(d.dosya?.dosyaDonemi ?? d.varsayilan), ad: "", adElle: false });
       setOkuma(d.dosya);
       setYapistirma(null);
@@ -48,6 +53,7 @@ export function Veri(props: { d: KabukDurumu }) {
   };
 
   const okumaGeldi = async (istek: Promise<DosyaOkumasi>, yeniDosya = false) => {
+    ++sonIstek.current;
     setMesgul(true);
     try {
       const o = await istek;
@@ -170,6 +176,7 @@ export function Veri(props: { d: KabukDurumu }) {
         <YapistirmaIzgarasi
           izgara={izgara}
           degisti={(g, o) => {
+            ++sonIstek.current;
             setIzgara(g);
             if (o || !izgaraDoluMu(g)) setYapistirma(o);
           }}
