@@ -5,9 +5,8 @@
 // that resolves its name to 127.0.0.1 is refused), a foreign Origin is
 // refused, and commands and events need the per-launch session key in the
 // `X-Dengemat-Oturum` header. No CORS header is ever sent. Commands run one
-// at a time, in arrival order, on one command thread; the network threads
-// only read and write, with time-outs and a body limit, so slow or many
-// clients cannot stall the program.
+// at a time, in arrival order, on one command thread; the network side
+// (time-outs, body limits, streams) is the http library's.
 #pragma once
 
 #include "base/hata.h"
@@ -50,8 +49,7 @@ public:
     // fragment, which browsers never send to a server or in a Referer.
     [[nodiscard]] std::string baslangicAdresi() const;
 
-    // Blocks until `durdur` is called from another thread or a signal.
-    void bekle();
+    // Takes no new request, lets the running command finish, then stops.
     void durdur();
 
     struct Ic;
