@@ -2,6 +2,7 @@
 // reaching the command table through the "dengemat:" URI scheme, so no port
 // is opened. Loaded by the program only when a window opens; it reaches the
 // program only through PencereBaglami.
+#include "core/ana_iplik.h"
 #include "core/is_kuyrugu.h"
 #include "core/kimlik.h"
 #include "core/pencere_modulu.h"
@@ -9,7 +10,6 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -28,29 +28,8 @@ struct Pencere {
     // Commands run here, off the window's thread, so drawing never waits
     // for them.
     std::unique_ptr<IsKuyrugu> kuyruk;
+    AnaIplik ana;
 };
-
-// Runs `is` on the window's thread and waits for its answer: GTK may only be
-// called there.
-template <typename F> auto anaIplikte(F is) -> decltype(is()) {
-    if (g_main_context_is_owner(g_main_context_default())) return is();
-    using T = decltype(is());
-    struct Gorev {
-        F is;
-        std::promise<T> sonuc;
-    };
-    auto gorev = std::make_unique<Gorev>(Gorev{std::move(is), {}});
-    auto gelecek = gorev->sonuc.get_future();
-    g_main_context_invoke(
-        nullptr,
-        [](gpointer v) -> gboolean {
-            auto* g = static_cast<Gorev*>(v);
-            g->sonuc.set_value(g->is());
-            return G_SOURCE_REMOVE;
-        },
-        gorev.get());
-    return gelecek.get();
-}
 
 // ASCII lower case, for header names.
 std::string kucukHarfli(const char* metin) {
@@ -125,16 +104,19 @@ void semaIstegi(WebKitURISchemeRequest* istek, gpointer veri) {
         p->kuyruk->ekle([p, istek, ad = yol.substr(komutOneki.size()), tur,
                          govde = std::move(govde), basliklar = std::move(basliklar)]() mutable {
             struct Cevap {
+                Pencere* p;
                 WebKitURISchemeRequest* istek;
                 TasimaYaniti yanit;
             };
             auto cevap = std::make_unique<Cevap>(Cevap{
-                istek, p->program->komutuTasi(ad, tur, std::move(govde), std::move(basliklar))});
+                p, istek, p->program->komutuTasi(ad, tur, std::move(govde), std::move(basliklar))});
             g_idle_add_full(
                 G_PRIORITY_DEFAULT,
                 [](gpointer v) -> gboolean {
                     std::unique_ptr<Cevap> c(static_cast<Cevap*>(v));
-                    yanitla(c->istek, c->yanit.durum, c->yanit.tur, std::move(c->yanit.govde));
+                    // After the window has closed no page waits for it.
+                    if (!c->p->ana.kapandi())
+                        yanitla(c->istek, c->yanit.durum, c->yanit.tur, std::move(c->yanit.govde));
                     g_object_unref(c->istek);
                     return G_SOURCE_REMOVE;
                 },
@@ -191,20 +173,20 @@ void pencereKomutlariniEkle(Pencere& p) {
           {{"onerilenAd", ArgTuru::metin}, {"filtre", ArgTuru::nesne}},
           false,
           [&p](const KomutIstegi& i) {
-              const auto yol = anaIplikte([&] {
+              const auto yol = p.ana.calistir([&] {
                   return dosyaSec(p, GTK_FILE_CHOOSER_ACTION_SAVE, i.argumanlar["filtre"],
                                   i.argumanlar["onerilenAd"].get<std::string>());
               });
               return jsonCevap(yol ? nlohmann::json(*yol) : nlohmann::json(nullptr));
           }});
     ekle({"pencere_ac_diyalogu", {{"filtre", ArgTuru::nesne}}, false, [&p](const KomutIstegi& i) {
-              const auto yol = anaIplikte([&] {
+              const auto yol = p.ana.calistir([&] {
                   return dosyaSec(p, GTK_FILE_CHOOSER_ACTION_OPEN, i.argumanlar["filtre"], "");
               });
               return jsonCevap(yol ? nlohmann::json::array({*yol}) : nlohmann::json(nullptr));
           }});
-    ekle({"dosyayi_ac", {{"yol", ArgTuru::metin}}, false, [](const KomutIstegi& i) {
-              const bool tamam = anaIplikte([&] {
+    ekle({"dosyayi_ac", {{"yol", ArgTuru::metin}}, false, [&p](const KomutIstegi& i) {
+              const bool tamam = p.ana.calistir([&] {
                   gchar* uri = g_filename_to_uri(i.argumanlar["yol"].get<std::string>().c_str(),
                                                  nullptr, nullptr);
                   const bool acildi =
@@ -218,9 +200,9 @@ void pencereKomutlariniEkle(Pencere& p) {
               return jsonCevap(nullptr);
           }});
     ekle(
-        {"klasorde_goster", {{"yol", ArgTuru::metin}}, false, [](const KomutIstegi& i) {
+        {"klasorde_goster", {{"yol", ArgTuru::metin}}, false, [&p](const KomutIstegi& i) {
              const std::string yol = i.argumanlar["yol"].get<std::string>();
-             const bool tamam = anaIplikte([&] {
+             const bool tamam = p.ana.calistir([&] {
                  gchar* klasor = g_path_get_dirname(yol.c_str());
                  gchar* uri = g_filename_to_uri(klasor, nullptr, nullptr);
                  const bool acildi =
@@ -279,6 +261,7 @@ void metinAlindi(GObject* kaynak, GAsyncResult* sonuc, gpointer veri) {
 
 gboolean goruntuZamani(gpointer veri) {
     auto* p = static_cast<Pencere*>(veri);
+    if (p->ana.kapandi()) return G_SOURCE_REMOVE;
     const char* betik =
         "(document.querySelector('[data-testid=surum]')?.textContent ?? '') + ' | ' + "
         "document.title + ' | ' + getComputedStyle(document.querySelector('.kabuk')).display";
@@ -302,6 +285,7 @@ void betikSonucuAlindi(GObject* kaynak, GAsyncResult* sonuc, gpointer) {
 
 gboolean betikSonucunuSor(gpointer veri) {
     auto* p = static_cast<Pencere*>(veri);
+    if (p->ana.kapandi()) return G_SOURCE_REMOVE;
     webkit_web_view_evaluate_javascript(p->gorunum, "window.dengematBetikSonucu", -1, nullptr,
                                         nullptr, nullptr, betikSonucuAlindi, p);
     return G_SOURCE_CONTINUE;
@@ -359,9 +343,10 @@ int pencereyiCalistir(PencereBaglami& program) {
                 [](gpointer v) -> gboolean {
                     std::unique_ptr<std::pair<Pencere*, std::string>> alinan(
                         static_cast<std::pair<Pencere*, std::string>*>(v));
-                    webkit_web_view_evaluate_javascript(alinan->first->gorunum,
-                                                        alinan->second.c_str(), -1, nullptr,
-                                                        nullptr, nullptr, nullptr, nullptr);
+                    if (!alinan->first->ana.kapandi())
+                        webkit_web_view_evaluate_javascript(alinan->first->gorunum,
+                                                            alinan->second.c_str(), -1, nullptr,
+                                                            nullptr, nullptr, nullptr, nullptr);
                     return G_SOURCE_REMOVE;
                 },
                 is, nullptr);
@@ -372,8 +357,9 @@ int pencereyiCalistir(PencereBaglami& program) {
     if (program.ekranGoruntusu) g_timeout_add(4000, goruntuZamani, &p);
     gtk_main();
     program.olaylar->ayril(abonelik);
-    // Workers finish what they run before the window's state goes.
-    p.kuyruk.reset();
+    // Workers finish what they run before the window's state goes; one may
+    // still ask this thread for a dialog.
+    p.ana.kapatVeBekle(p.kuyruk);
     return p.cikis;
 }
 
