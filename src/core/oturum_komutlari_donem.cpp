@@ -60,7 +60,7 @@ void donemKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                 },
                 true});
     tablo.ekle({"donem_satirlari_kaydet",
-                {{"id", A::metin}, {"satirlar", A::dizi}},
+                {{"id", A::metin}, {"satirlar", A::dizi}, {"dil", A::metin, true}},
                 false,
                 [&o](const KomutIstegi& i) {
                     // Cells come as typed (text) or as numbers; objects count as empty.
@@ -84,7 +84,8 @@ void donemKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                         g.bakiye = hucre(s.value("bakiye", json()));
                         satirlar.push_back(std::move(g));
                     }
-                    return bosCevap(o.donemSatirlariKaydet(metin(i, "id"), satirlar));
+                    return bosCevap(o.donemSatirlariKaydet(metin(i, "id"), satirlar,
+                                                           secimliMetin(i.argumanlar, "dil")));
                 },
                 true});
     tablo.ekle({"donem_karti", {{"id", A::metin}}, false, [&o](const KomutIstegi& i) {

@@ -1,4 +1,6 @@
 // Changes to the active company's periods and selection, and the period card.
+#include "import/tutar_okuma.h"
+#include "session/gorunum_bicimi.h"
 #include "session/oturum.h"
 #include "workspace/bicim.h"
 #include "workspace/cozum.h"
@@ -14,10 +16,6 @@ namespace dengemat {
 using nlohmann::json;
 
 namespace {
-
-json iki(const IkiDilliMetin& m) {
-    return {{"tr", m.tr}, {"en", m.en}};
-}
 
 Hata donemYok(const std::string& id) {
     return Hata{"dönem bulunamadı", "period not found", id};
@@ -151,14 +149,36 @@ Durum Oturum::ayarDegistir(const std::optional<std::string>& dil,
 }
 
 Durum Oturum::donemSatirlariKaydet(const std::string& donemId,
-                                   const std::vector<IzgaraSatiri>& izgara) {
+                                   const std::vector<IzgaraSatiri>& izgara,
+                                   const std::optional<std::string>& hucreDili) {
     const std::scoped_lock kilit(kilit_);
     FirmaVerisi yeni = aktifVeri_;
     auto donem = std::find_if(yeni.donemler.begin(), yeni.donemler.end(),
                               [&](const Donem& d) { return d.id == donemId; });
     if (donem == yeni.donemler.end()) return donemYok(donemId);
+    const std::string dil = hucreDili.value_or(ayarlar_.dil);
+    if (dil != "tr" && dil != "en") return Hata{"geçersiz dil", "invalid language", dil};
+    // A typed cell is read in the language it was shown in; one that does
+    // not read as a number stops the save rather than being dropped.
+    std::optional<Hata> okunamayan;
+    std::size_t satirNo = 0;
+    const auto oku = [&](const HucreDegeri& h,
+                         const IkiDilliMetin& sutun) -> std::optional<double> {
+        if (const auto* sayi = std::get_if<double>(&h)) return *sayi;
+        const auto* metin = std::get_if<std::string>(&h);
+        if (metin == nullptr || kirp(*metin).empty()) return std::nullopt;
+        if (auto x = sayiMetniOku(*metin, dil)) return x;
+        if (auto t = mizanTutariOku(h); t.deger) return t.deger;
+        if (!okunamayan)
+            okunamayan =
+                Hata{"Satır " + std::to_string(satirNo) + " " + sutun.tr + " hücresi sayı değil",
+                     "Row " + std::to_string(satirNo) + " " + sutun.en + " cell is not a number",
+                     *metin};
+        return std::nullopt;
+    };
     std::vector<MizanSatiri> satirlar;
     for (const IzgaraSatiri& g : izgara) {
+        ++satirNo;
         if (kirp(g.kod).empty()) continue;
         if (!g.degisti && g.kaynak && *g.kaynak < donem->satirlar.size()) {
             satirlar.push_back(donem->satirlar[*g.kaynak]);
@@ -167,13 +187,16 @@ Durum Oturum::donemSatirlariKaydet(const std::string& donemId,
         MizanSatiri s;
         s.kod = kirp(g.kod);
         s.ad = kirp(g.ad);
-        s.borc = mizanTutariOku(g.borc).deger;
-        s.alacak = mizanTutariOku(g.alacak).deger;
+        s.borc = oku(g.borc, {"Borç", "Debit"});
+        s.alacak = oku(g.alacak, {"Alacak", "Credit"});
+        // With debit or credit the balance follows from them and its cell is
+        // not read.
         s.bakiye = (s.borc || s.alacak) ? s.borc.value_or(0) - s.alacak.value_or(0)
-                                        : mizanTutariOku(g.bakiye).deger.value_or(0);
+                                        : oku(g.bakiye, {"Bakiye", "Balance"}).value_or(0);
         s.bakiye = kurusaYuvarla(s.bakiye);
         satirlar.push_back(std::move(s));
     }
+    if (okunamayan) return *okunamayan;
     if (satirlar.empty()) return Hata{"kaydedilecek satır yok", "no rows to save", ""};
     donem->satirlar = std::move(satirlar);
     return aktifVeriDegisti(std::move(yeni));
@@ -185,9 +208,20 @@ Sonuc<json> Oturum::donemKarti(const std::string& donemId) {
                                     [&](const Donem& d) { return d.id == donemId; });
     if (donem == aktifVeri_.donemler.end()) return donemYok(donemId);
     const HesapCozumu& c = cozum(*donem);
+    // The grid's cells in the user's language, as they are edited and read
+    // back; the language goes with them so an edit is read in it.
+    const Dil dil = dilOku(ayarlar_.dil);
+    const auto hucre = [dil](const std::optional<double>& x) {
+        return x ? duzenlemeBicimle(*x, dil) : std::string();
+    };
     json satirlar = json::array();
-    for (const MizanSatiri& s : donem->satirlar)
-        satirlar.push_back(mizanSatiriJsona(s));
+    for (const MizanSatiri& s : donem->satirlar) {
+        json j = mizanSatiriJsona(s);
+        j["borcMetni"] = hucre(s.borc);
+        j["alacakMetni"] = hucre(s.alacak);
+        j["bakiyeMetni"] = hucre(s.bakiye);
+        satirlar.push_back(std::move(j));
+    }
     json tutarsizlik = json::array();
     for (const Tutarsizlik& t : c.tutarsizlik)
         tutarsizlik.push_back(
@@ -197,11 +231,19 @@ Sonuc<json> Oturum::donemKarti(const std::string& donemId) {
         tanimsiz.push_back(mizanSatiriJsona(c.tanimsiz[i]));
     const bool denk = denkMi(c.bakiyeToplami);
     const bool gecti = denk && c.tutarsizlik.empty() && c.tanimsiz.empty();
+    const auto sayi = [](std::size_t n) { return sayiCifti(static_cast<double>(n)); };
     return json{{"donem", donemJsona(*donem)},
+                {"dil", ayarlar_.dil},
+                {"bitisMetni", tarihCifti(donem->bitis)},
+                {"eklenmeMetni", zamanCifti(donem->eklenme)},
                 {"ay", donemAyi(*donem)},
                 {"satirSayisi", donem->satirlar.size()},
                 {"yaprakSayisi", c.yapraklar.size()},
                 {"anaHesapSayisi", c.hesaplar.size()},
+                {"sayilar",
+                 {{"satir", sayi(donem->satirlar.size())},
+                  {"yaprak", sayi(c.yapraklar.size())},
+                  {"anaHesap", sayi(c.hesaplar.size())}}},
                 {"satirlar", satirlar},
                 {"denetim",
                  {{"toplamBorc", tutarCifti(c.toplamBorc)},

@@ -7,6 +7,7 @@
 #include "import/okuma_json.h"
 #include "import/sayfa_okuma.h"
 #include "import/yapistirma.h"
+#include "session/gorunum_bicimi.h"
 #include "session/ice_aktarma_gorunumu.h"
 #include "session/oturum.h"
 #include "workspace/cozum.h"
@@ -22,10 +23,6 @@ namespace dengemat {
 using nlohmann::json;
 
 namespace {
-
-json iki(const IkiDilliMetin& m) {
-    return ikiDilliMetinJsona(m);
-}
 
 // Period settings: a cumulative year to date ending in that month.
 json donemOnerisi(const YilAy& donem) {

@@ -1,4 +1,5 @@
 #include "session/ice_aktarma_gorunumu.h"
+#include "session/gorunum_bicimi.h"
 
 #include "import/desenler.h"
 #include "import/mizan_semasi.h"
@@ -9,6 +10,7 @@
 #include "workspace/unicode.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dengemat {
 
@@ -16,28 +18,36 @@ using nlohmann::json;
 
 namespace {
 
-json iki(const IkiDilliMetin& m) {
-    return ikiDilliMetinJsona(m);
-}
-
 const AlanTanimi* alanTanimi(const std::string& id) {
     for (const AlanTanimi& alan : mizanSemasi().alanlar)
         if (alan.id == id) return &alan;
     return nullptr;
 }
 
-// The cell as the file shows it: a numeric code keeps its format's digits.
-std::string gorunenHucre(const Sayfa& sayfa, std::size_t satir, std::size_t sutun) {
+// The cell as the file shows it: a numeric code keeps its format's digits;
+// a number without a format is written in the user's language, whole
+// numbers (codes, counts) without grouping, others with every decimal it
+// carries (at least two).
+std::string gorunenHucre(const Sayfa& sayfa, std::size_t satir, std::size_t sutun, Dil dil) {
     const HucreSatiri& hucreler = sayfa.satirlar[satir];
     if (sutun >= hucreler.size()) return {};
     if (const std::string* gorunen = sayfa.gorunenMetin(satir, sutun)) return *gorunen;
-    return hucreMetni(hucreler[sutun]);
+    const std::string ham = hucreMetni(hucreler[sutun]);
+    const auto* sayi = std::get_if<double>(&hucreler[sutun]);
+    if (sayi == nullptr || ham.find_first_of(".e") == std::string::npos) return ham;
+    const std::size_t nokta = ham.find('.');
+    const bool ussu = ham.find('e') != std::string::npos;
+    const auto ondalik = ussu || nokta == std::string::npos
+                             ? std::size_t{2}
+                             : std::clamp<std::size_t>(ham.size() - nokta - 1, 2, 6);
+    return ussu && std::abs(*sayi) >= 1e15 ? ham
+                                           : sayiBicimle(*sayi, dil, static_cast<int>(ondalik));
 }
 
-std::string baslikMetni(const Sayfa& sayfa, int baslikSatiri, std::size_t sutun) {
+std::string baslikMetni(const Sayfa& sayfa, int baslikSatiri, std::size_t sutun, Dil dil) {
     if (baslikSatiri < 0 || static_cast<std::size_t>(baslikSatiri) >= sayfa.satirlar.size())
         return {};
-    return kirp(gorunenHucre(sayfa, static_cast<std::size_t>(baslikSatiri), sutun));
+    return kirp(gorunenHucre(sayfa, static_cast<std::size_t>(baslikSatiri), sutun, dil));
 }
 
 // Why a field sits where it does, when it was not the engine that put it there.
@@ -113,6 +123,7 @@ json tespitPaneli(const DosyaOkumasi& d) {
     return {{"programAdi", iki(t.programAdi)},
             {"duzenAdi", t.duzen ? iki(t.duzen->ad) : json(nullptr)},
             {"guven", t.guven},
+            {"guvenMetni", yuzdeCifti(t.guven)},
             {"uygulanan", iki(uygulanan)},
             {"dogrulama", dogrulama},
             {"uyusma", uyusma},
@@ -128,13 +139,13 @@ std::string baslikNumarasi(const Sayfa& sayfa, int baslikSatiri) {
     return std::to_string(sayfa.satirNumarasi(static_cast<std::size_t>(std::max(0, baslikSatiri))));
 }
 
-json dosyaGorunumu(const DosyaOkumasi& d) {
+json dosyaGorunumu(const DosyaOkumasi& d, Dil dil) {
     const Sayfa& sayfa = d.gosterilen();
     const int baslik = d.okuma.baslikSatiri;
     const std::size_t genislik = sayfa.genislik();
     json sutunlar = json::array();
     for (std::size_t s = 0; s < genislik; ++s) {
-        const std::string b = baslikMetni(sayfa, baslik, s);
+        const std::string b = baslikMetni(sayfa, baslik, s, dil);
         IkiDilliMetin ad{sutunHarfi(s) + " · " + (b.empty() ? "sütun" : b),
                          sutunHarfi(s) + " · " + (b.empty() ? "column" : b)};
         for (const auto& [alan, sutun] : d.okuma.esleme)
@@ -151,7 +162,7 @@ json dosyaGorunumu(const DosyaOkumasi& d) {
     for (std::size_t r = 0; r < adet; ++r) {
         json hucreler = json::array();
         for (std::size_t s = 0; s < sayfa.satirlar[r].size(); ++s)
-            hucreler.push_back(gorunenHucre(sayfa, r, s));
+            hucreler.push_back(gorunenHucre(sayfa, r, s, dil));
         satirlar.push_back(std::move(hucreler));
         numaralar.push_back(sayfa.satirNumarasi(r));
     }
@@ -165,9 +176,13 @@ json dosyaGorunumu(const DosyaOkumasi& d) {
                                         "\" sayfası (ok işareti eşlenen alanı gösterir)",
                                     "File contents — sheet \"" + sayfa.ad +
                                         "\" (arrows show the mapped field)"};
-    return {{"baslik", iki(ust)},           {"sutunlar", sutunlar},
-            {"baslikSatiri", baslik},       {"satirlar", satirlar},
-            {"satirNumaralari", numaralar}, {"toplamSatir", sayfa.satirlar.size()}};
+    return {{"baslik", iki(ust)},
+            {"sutunlar", sutunlar},
+            {"baslikSatiri", baslik},
+            {"satirlar", satirlar},
+            {"satirNumaralari", numaralar},
+            {"toplamSatir", sayfa.satirlar.size()},
+            {"toplamSatirMetni", sayiCifti(static_cast<double>(sayfa.satirlar.size()))}};
 }
 
 } // namespace
@@ -223,15 +238,19 @@ json dosyaOkumasiGorunumu(const DosyaOkumasi& d, Dil dil) {
         o.baslikSatiri < 0 ? 0 : static_cast<std::size_t>(o.baslikSatiri) + 1;
     json secenekler = json::array();
     for (std::size_t s = 0; s < genislik; ++s) {
-        std::string ornek;
-        for (std::size_t r = ilkVeri; r < sayfa.satirlar.size() && ornek.empty(); ++r)
-            ornek = kirp(gorunenHucre(sayfa, r, s));
-        const std::string b = baslikMetni(sayfa, o.baslikSatiri, s);
-        const std::string son = ornek.empty() ? "" : " — " + ornek;
+        std::size_t r = ilkVeri;
+        while (r < sayfa.satirlar.size() && kirp(gorunenHucre(sayfa, r, s, Dil::tr)).empty())
+            ++r;
+        const auto ornek = [&](Dil dilde) {
+            return r < sayfa.satirlar.size() ? " — " + kirp(gorunenHucre(sayfa, r, s, dilde))
+                                             : std::string();
+        };
+        const std::string b = baslikMetni(sayfa, o.baslikSatiri, s, dil);
         secenekler.push_back(
             {{"sutun", s},
-             {"etiket", iki({sutunHarfi(s) + " · " + (b.empty() ? "(başlıksız)" : b) + son,
-                             sutunHarfi(s) + " · " + (b.empty() ? "(no header)" : b) + son})}});
+             {"etiket",
+              iki({sutunHarfi(s) + " · " + (b.empty() ? "(başlıksız)" : b) + ornek(Dil::tr),
+                   sutunHarfi(s) + " · " + (b.empty() ? "(no header)" : b) + ornek(Dil::en)})}});
     }
     json alanlar = json::array();
     for (const AlanTanimi& alan : mizanSemasi().alanlar) {
@@ -240,6 +259,7 @@ json dosyaOkumasiGorunumu(const DosyaOkumasi& d, Dil dil) {
                            {"etiket", iki(alan.etiket)},
                            {"sutun", oneri.sutun ? json(*oneri.sutun) : json(nullptr)},
                            {"guven", oneri.guven},
+                           {"guvenMetni", yuzdeCifti(oneri.guven)},
                            {"neden", iki(oneri.neden)}});
     }
     json eksik = json::array();
@@ -258,7 +278,7 @@ json dosyaOkumasiGorunumu(const DosyaOkumasi& d, Dil dil) {
             {"alanlar", alanlar},
             {"secenekler", secenekler},
             {"eksik", eksik},
-            {"dosyaGorunumu", dosyaGorunumu(d)},
+            {"dosyaGorunumu", dosyaGorunumu(d, dil)},
             {"onizleme", satirOnizlemesi(o.kurulan.satirlar, dil)},
             {"hatalar", satirHatalari(o.kurulan.hatalar)},
             {"hatirlaGoster", o.baslikSatiri >= 0 && !kayitli},

@@ -1,4 +1,5 @@
 #include "session/kabuk.h"
+#include "session/gorunum_bicimi.h"
 
 #include "session/oturum.h"
 #include "workspace/bicim.h"
@@ -12,9 +13,6 @@ namespace dengemat {
 using nlohmann::json;
 
 namespace {
-json iki(const IkiDilliMetin& m) {
-    return {{"tr", m.tr}, {"en", m.en}};
-}
 json secimli(const std::optional<std::string>& s) {
     return s ? json(*s) : json(nullptr);
 }
@@ -56,11 +54,13 @@ json Oturum::kabukDurumu() {
         donemler.push_back({{"id", d.id},
                             {"ad", d.ad},
                             {"bitis", d.bitis},
+                            {"bitisMetni", tarihCifti(d.bitis)},
                             {"ay", donemAyi(d)},
                             {"kaynak", d.kaynak},
                             {"demo", d.demo},
                             {"eklenme", d.eklenme},
                             {"satirSayisi", d.satirlar.size()},
+                            {"satirSayisiMetni", sayiCifti(static_cast<double>(d.satirlar.size()))},
                             {"yaprakSayisi", c.yapraklar.size()},
                             {"anaHesapSayisi", c.hesaplar.size()},
                             {"denk", denk},
@@ -96,6 +96,8 @@ json Oturum::kabukDurumu() {
     }
     json ayar = ayarlarJsona(ayarlar_);
     ayar.erase("apiAnahtar"); // a secret stays in the engine
+    for (json& son : ayar["sonAcilanlar"])
+        son["tarihMetni"] = zamanCifti(son.value("tarih", ""));
     (void)dil;
     return {
         {"urun", "Dengemat"},

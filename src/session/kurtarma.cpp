@@ -1,5 +1,6 @@
 // The recovery view: company databases found on disk, grouped as the screen
 // shows them, and bringing one back into the company list.
+#include "session/gorunum_bicimi.h"
 #include "session/oturum.h"
 #include "workspace/firma_kurallari.h"
 #include "workspace/kayitlar_json.h"
@@ -23,6 +24,8 @@ json Oturum::kurtarmaListesi() {
         json satir = g.json();
         const IkiDilliMetin boyut = boyutMetni(g.boyut);
         satir["boyutMetni"] = {{"tr", boyut.tr}, {"en", boyut.en}};
+        satir["degismeMetni"] =
+            zamanCifti(std::chrono::system_clock::from_time_t(static_cast<std::time_t>(g.degisme)));
         (g.silinmis ? silinenler : disarida).push_back(std::move(satir));
     }
     return {{"listedeOkunabilen", listede},

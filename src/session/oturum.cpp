@@ -1,4 +1,5 @@
 #include "session/oturum.h"
+#include "session/gorunum_bicimi.h"
 
 #include "workspace/donem_kurallari.h"
 #include "workspace/firma_kurallari.h"
@@ -11,14 +12,6 @@
 namespace dengemat {
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-namespace {
-
-json iki(const IkiDilliMetin& m) {
-    return {{"tr", m.tr}, {"en", m.en}};
-}
-
-} // namespace
 
 json DosyaIslemSonucu::json() const {
     nlohmann::json j = {{"durum", durum}};
@@ -35,6 +28,7 @@ json YedekKaydi::ekranJsonu() const {
     return {{"otomatik", otomatik},
             {"klasor", klasor},
             {"son", son ? nlohmann::json(*son) : nlohmann::json(nullptr)},
+            {"sonMetni", son ? zamanCifti(*son) : nlohmann::json(nullptr)},
             {"sonDosyalar", sonDosyalar},
             {"sonHata", sonHata ? nlohmann::json(*sonHata) : nlohmann::json(nullptr)},
             {"parolali", parolali},

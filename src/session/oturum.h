@@ -173,8 +173,11 @@ public:
     [[nodiscard]] Sonuc<nlohmann::json> donemKarti(const std::string& donemId);
     // Replaces a period's rows from the card's grid. Rows the user did not
     // touch keep their values exactly as imported.
+    // Typed cells are read in `hucreDili` ("tr"/"en"), by default the
+    // interface language.
     [[nodiscard]] Durum donemSatirlariKaydet(const std::string& donemId,
-                                             const std::vector<IzgaraSatiri>& satirlar);
+                                             const std::vector<IzgaraSatiri>& satirlar,
+                                             const std::optional<std::string>& hucreDili = {});
 
     // Screen data of the statements for the active (and comparison) period,
     // figures formatted in the interface language.

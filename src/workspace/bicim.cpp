@@ -84,6 +84,18 @@ std::string sayiBicimle(std::optional<double> x, Dil dil, int ondalik) {
     return eksiGosterilir(*x) ? "-" + metin : metin;
 }
 
+std::string duzenlemeBicimle(double x, Dil dil) {
+    if (!std::isfinite(x)) return std::string(kBosDeger);
+    const std::string kisa = sayiMetni(x);
+    const std::size_t nokta = kisa.find('.');
+    const int ondalik = kisa.find('e') != std::string::npos || nokta == std::string::npos
+                            ? 2
+                            : std::clamp(static_cast<int>(kisa.size() - nokta - 1), 2, 6);
+    const std::string metin = gruplu(std::fabs(x), dil, ondalik);
+    const bool sifirDegil = metin.find_first_of("123456789") != std::string::npos;
+    return x < 0 && sifirDegil ? "-" + metin : metin;
+}
+
 std::string yuzdeBicimle(std::optional<double> x, Dil dil, int ondalik) {
     if (!x || !std::isfinite(*x)) return std::string(kBosDeger);
     const double yuzde = *x * 100.0;

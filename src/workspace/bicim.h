@@ -24,6 +24,11 @@ inline constexpr std::string_view kBosDeger = "—";
 // Plain number: as tutarBicimle, with a minus sign instead of parentheses.
 [[nodiscard]] std::string sayiBicimle(std::optional<double> x, Dil dil, int ondalik = 2);
 
+// A number to be edited: every decimal it carries (at least two, at most
+// six), grouped, with a minus sign whenever the digits shown are not all
+// zero, so that reading the text back gives the value (to six decimals).
+[[nodiscard]] std::string duzenlemeBicimle(double x, Dil dil);
+
 // Ratio as a percentage: x * 100 with `ondalik` decimals, "%12,3" in Turkish
 // and "12.3%" in English.
 [[nodiscard]] std::string yuzdeBicimle(std::optional<double> x, Dil dil, int ondalik = 1);

@@ -1,5 +1,6 @@
 #include "oturum_fixture.h"
 #include "workspace/firma_kurallari.h"
+#include "workspace/tutar.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -166,6 +167,50 @@ TEST_F(OturumTesti, GridSaveKeepsUntouchedImportedRows) {
     EXPECT_EQ(o->donemSatirlariKaydet(donemId, {{std::nullopt, true, " "}}).hata().tr,
               "kaydedilecek satır yok");
     EXPECT_EQ(o->firmaVerisi(id)->donemler[0].satirlar.size(), 3u);
+}
+
+// Typed cells are read in the language they were shown in, grouped or not;
+// text that is no number stops the save with its row and column, and the
+// period keeps its rows.
+TEST_F(OturumTesti, GridCellsAreReadInTheirLanguage) {
+    auto o = oturumAc();
+    const std::string id = *o->aktifFirmaId();
+    Donem d = donem("2025/12", "2025-12-31", 100);
+    d.satirlar = {{"100", "Kasa", 1.0, 0.0, 1.0}};
+    ASSERT_TRUE(o->donemleriEkle(id, {d}));
+    const std::string donemId = o->firmaVerisi(id)->donemler[0].id;
+    struct Kalip {
+        const char* dil;
+        const char* borc;
+        std::optional<double> beklenen;
+        const char* hata;
+    };
+    const Kalip durumlar[] = {
+        {"tr", "1.234,56", 1234.56, nullptr},
+        {"tr", "1234,56", 1234.56, nullptr},
+        {"en", "1,234.56", 1234.56, nullptr},
+        {"en", "1234.56", 1234.56, nullptr},
+        {"tr", "-0,001", -0.001, nullptr},
+        {"tr", "abc", std::nullopt,
+         "Satır 1 Borç hücresi sayı değil / Row 1 Debit cell is not a number: abc"},
+        {"de", "1", std::nullopt, "geçersiz dil / invalid language: de"},
+    };
+    for (const auto& k : durumlar) {
+        const std::vector<IzgaraSatiri> izgara = {
+            {0, true, "100", "Kasa", std::string(k.borc), std::string(""), std::string("")}};
+        const Durum sonuc = o->donemSatirlariKaydet(donemId, izgara, std::string(k.dil));
+        const auto& satir = o->firmaVerisi(id)->donemler[0].satirlar.at(0);
+        if (k.hata != nullptr) {
+            ASSERT_FALSE(sonuc) << k.borc;
+            EXPECT_EQ(sonuc.hata().metin(), k.hata);
+            continue;
+        }
+        ASSERT_TRUE(sonuc) << k.borc << ": " << sonuc.hata().metin();
+        EXPECT_EQ(satir.borc, k.beklenen) << k.dil << " " << k.borc;
+        EXPECT_EQ(satir.bakiye, kurusaYuvarla(*k.beklenen)) << k.borc;
+    }
+    EXPECT_EQ(o->firmaVerisi(id)->donemler[0].satirlar.at(0).borc, -0.001)
+        << "a refusal keeps the rows";
 }
 
 // Every change the company file carries marks the company unsaved.

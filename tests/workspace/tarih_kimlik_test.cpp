@@ -36,6 +36,37 @@ TEST(ZamanDamgasi, MilisaniyeliUtc) {
     EXPECT_EQ(zamanDamgasi(gun + 59s + 999999us), "2026-06-30T00:00:59.999Z");
 }
 
+// Dates and times in the user's language; what is not a date stays as it
+// was, and a local offset can move the day.
+TEST(TarihBicimi, DilVeYerelSaat) {
+    using namespace std::chrono;
+    struct Durum {
+        std::string_view girdi;
+        std::string tr;
+        std::string en;
+    };
+    const Durum tarihler[] = {
+        {"2024-12-31", "31.12.2024", "2024-12-31"},
+        {"2024-02-29T10:00:00.000Z", "29.02.2024", "2024-02-29"},
+        {"2023-02-29", "2023-02-29", "2023-02-29"}, // no such day
+        {"31.12.2024", "31.12.2024", "31.12.2024"},
+        {"2024-12-31x", "2024-12-31x", "2024-12-31x"},
+        {"", "", ""},
+    };
+    for (const auto& d : tarihler) {
+        EXPECT_EQ(tarihBicimle(d.girdi, Dil::tr), d.tr) << d.girdi;
+        EXPECT_EQ(tarihBicimle(d.girdi, Dil::en), d.en) << d.girdi;
+    }
+    const std::string_view damga = "2026-12-31T22:30:59.999Z";
+    EXPECT_EQ(zamanBicimle(damga, Dil::tr, minutes(0)), "31.12.2026 22:30");
+    EXPECT_EQ(zamanBicimle(damga, Dil::en, minutes(180)), "2027-01-01 01:30");
+    EXPECT_EQ(zamanBicimle(damga, Dil::tr, minutes(-23 * 60)), "30.12.2026 23:30");
+    EXPECT_EQ(zamanBicimle("2026-12-31 22:30", Dil::tr, minutes(0)), "2026-12-31 22:30");
+    EXPECT_EQ(zamanBicimle("2026-12-31T25:30:00Z", Dil::tr, minutes(0)), "2026-12-31T25:30:00Z");
+    EXPECT_EQ(zamanBicimle(sys_days{2024y / 3 / 1} + 5min, Dil::tr, minutes(-10)),
+              "29.02.2024 23:55");
+}
+
 RastgeleDoldur sabit(std::uint8_t deger) {
     return [deger](std::span<std::uint8_t> bayt) { std::fill(bayt.begin(), bayt.end(), deger); };
 }

@@ -52,7 +52,7 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
         <div class="menu-notu">{t(m("Son açılanlar", "Recent files"))}</div>
         {(d.ayarlar.sonAcilanlar ?? []).slice(0, 6).map((s) => (
           <MenuOgesi key={s.yol} title={s.yol} onClick={() => firmaDosyasiAc(s.yol)}>
-            {s.ad} <span class="soluk">{s.tarih.slice(0, 10)}</span>
+            {s.ad} <span class="soluk">{t(s.tarihMetni)}</span>
           </MenuOgesi>
         ))}
         <MenuAyraci />

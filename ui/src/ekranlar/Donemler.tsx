@@ -38,7 +38,7 @@ function AdHucresi(props: { p: DonemOzeti }) {
     <input
       class="yerinde"
       data-testid={`donem-adi-${props.p.id}`}
-      aria-label={`${t(m("Dönem adı", "Period name"))} · ${props.p.bitis}`}
+      aria-label={`${t(m("Dönem adı", "Period name"))} · ${t(props.p.bitisMetni)}`}
       value={ad}
       onInput={(e) => setAd((e.target as HTMLInputElement).value)}
       onBlur={kaydet}
@@ -71,10 +71,10 @@ export function Donemler(props: { d: KabukDurumu }) {
                 <AdHucresi p={p} key={p.id + p.ad} />
                 {p.demo && <span class="cip">DEMO</span>}
               </td>
-              <td>{p.bitis}</td>
+              <td>{t(p.bitisMetni)}</td>
               <td class="sayi">{p.ay}</td>
               <td>{p.kaynak}</td>
-              <td class="sayi">{p.satirSayisi}</td>
+              <td class="sayi">{t(p.satirSayisiMetni)}</td>
               <td class={p.denk ? "basari" : "uyari"}>{t(p.denkMetni)}</td>
               <td class="eylemler">
                 <button onClick={() => donemKartiAc(p.id)}>{t(m("Kart", "Card"))}</button>

@@ -2,7 +2,7 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
 import { KomutHatasi } from "../../core/hata";
-import type { DonemKartiGorunumu, MizanSatiri, TutarCifti } from "../../core/gorunumler/donemKarti";
+import type { DonemKartiGorunumu, IzgaraSatiriGorunumu, TutarCifti } from "../../core/gorunumler/donemKarti";
 import type { IkiDilliMetin } from "../../core/hata";
 import { m, t } from "../../core/metin";
 import { Diyalog, diyalog } from "../diyalog";
@@ -67,7 +67,7 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
   return (
     <Diyalog
       baslik={t(m("Dönem Kartı", "Period card"))}
-      altBaslik={`${kart.donem.ad} · ${kart.donem.bitis} · ${kart.ay} ${t(m("ay", "months"))} · ${kart.donem.kaynak}${kart.donem.demo ? " · DEMO" : ""} · ${t(kart.baslikDurumu)}`}
+      altBaslik={`${kart.donem.ad} · ${t(kart.bitisMetni)} · ${kart.ay} ${t(m("ay", "months"))} · ${kart.donem.kaynak}${kart.donem.demo ? " · DEMO" : ""} · ${t(kart.baslikDurumu)}`}
       bitir={props.bitir}
       genis
       testid="donem-karti"
@@ -97,17 +97,17 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
           </label>
           <dl>
             <dt>{t(m("Bitiş", "End date"))}</dt>
-            <dd>{kart.donem.bitis}</dd>
+            <dd>{t(kart.bitisMetni)}</dd>
             <dt>{t(m("Kaynak", "Source"))}</dt>
             <dd>{kart.donem.kaynak}</dd>
             <dt>{t(m("Yüklenme", "Loaded"))}</dt>
-            <dd>{kart.donem.eklenme ?? ""}</dd>
+            <dd>{t(kart.eklenmeMetni)}</dd>
             <dt>{t(m("Dosyadaki satır", "Rows in file"))}</dt>
-            <dd>{kart.satirSayisi}</dd>
+            <dd>{t(kart.sayilar.satir)}</dd>
             <dt>{t(m("Kullanılan yaprak satır", "Leaf rows used"))}</dt>
-            <dd>{kart.yaprakSayisi}</dd>
+            <dd>{t(kart.sayilar.yaprak)}</dd>
             <dt>{t(m("Ana hesap", "Main accounts"))}</dt>
-            <dd>{kart.anaHesapSayisi}</dd>
+            <dd>{t(kart.sayilar.anaHesap)}</dd>
           </dl>
           <p class="ipucu">
             {t(
@@ -129,6 +129,7 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
           key={yuklemeSayisi}
           donemId={props.donemId}
           satirlar={kart.satirlar}
+          dil={kart.dil}
           yenile={yukle}
           degisti={izgaraDegisti}
         />
@@ -180,7 +181,7 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
       </SekmePaneli>
       <SekmePaneli kapsam="donem-karti" id="ozet" secili={sekme}>
         <p>
-          {kart.anaHesapSayisi} {t(m("ana hesap", "main accounts"))} · {kart.yaprakSayisi} {t(m("yaprak satır", "leaf rows"))} ·{" "}
+          {t(kart.sayilar.anaHesap)} {t(m("ana hesap", "main accounts"))} · {t(kart.sayilar.yaprak)} {t(m("yaprak satır", "leaf rows"))} ·{" "}
           {t(kart.baslikDurumu)}
         </p>
       </SekmePaneli>
@@ -206,17 +207,17 @@ const alanlar: [keyof IzgaraSatiri & string, IkiDilliMetin][] = [
   ["bakiye", m("Bakiye", "Balance")],
 ];
 
-const hucre = (x: number | null | undefined) => (x === null || x === undefined ? "" : String(x));
-
-function izgaraKur(satirlar: MizanSatiri[]): IzgaraSatiri[] {
+// Cells as the engine wrote them in the user's language; edits go back as
+// typed, with that language, and the engine reads them.
+function izgaraKur(satirlar: IzgaraSatiriGorunumu[]): IzgaraSatiri[] {
   return satirlar.map((s, i) => ({
     kaynak: i,
     degisti: false,
     kod: s.kod,
     ad: s.ad,
-    borc: hucre(s.borc),
-    alacak: hucre(s.alacak),
-    bakiye: hucre(s.bakiye),
+    borc: s.borcMetni,
+    alacak: s.alacakMetni,
+    bakiye: s.bakiyeMetni,
   }));
 }
 
@@ -224,7 +225,8 @@ function izgaraKur(satirlar: MizanSatiri[]): IzgaraSatiri[] {
 // engine keeps the others exactly as imported.
 function MizanIzgarasi(props: {
   donemId: string;
-  satirlar: MizanSatiri[];
+  satirlar: IzgaraSatiriGorunumu[];
+  dil: "tr" | "en";
   yenile: () => Promise<void>;
   degisti: { current: boolean };
 }) {
@@ -235,7 +237,7 @@ function MizanIzgarasi(props: {
     setIzgara(izgara.map((s, k) => (k === i ? { ...s, [alan]: deger, degisti: true } : s)));
   const kaydet = async () => {
     try {
-      await komut("donem_satirlari_kaydet", { id: props.donemId, satirlar: izgara });
+      await komut("donem_satirlari_kaydet", { id: props.donemId, satirlar: izgara, dil: props.dil });
       await props.yenile();
       bildir(t(m("Mizan kaydedildi", "Trial balance saved")));
     } catch (e) {

@@ -21,7 +21,7 @@ function GirdiTablosu(props: { girdiler: KurtarmaGirdisi[]; dugme: IkiDilliMetin
               {g.donemler.length > 3 ? "…" : ""}
             </td>
             <td class="sayi">{t(g.boyutMetni)}</td>
-            <td>{new Date(g.degisme * 1000).toLocaleString(dil() === "en" ? "en-GB" : "tr-TR")}</td>
+            <td>{t(g.degismeMetni)}</td>
             <td>
               {g.acilabilir ? (
                 <button onClick={() => props.eylem(g)}>{t(props.dugme)}</button>
@@ -125,7 +125,7 @@ export function YedekKurtarma(props: { bitir: (d: null) => void }) {
         </button>
         <p>
           {ayar.son
-            ? `${t(m("Son yedek: ", "Last backup: "))}${new Date(ayar.son).toLocaleString(dil() === "en" ? "en-GB" : "tr-TR")} · ${ayar.sonDosyalar.length} ${t(m("dosya", "files"))}`
+            ? `${t(m("Son yedek: ", "Last backup: "))}${ayar.sonMetni ? t(ayar.sonMetni) : ""} · ${ayar.sonDosyalar.length} ${t(m("dosya", "files"))}`
             : t(m("Henüz yedek alınmadı.", "No backup taken yet."))}
           {ayar.sonHata ? ` · ${ayar.sonHata}` : ""}
         </p>

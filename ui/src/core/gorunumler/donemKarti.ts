@@ -17,6 +17,13 @@ export interface MizanSatiri {
   bakiye: number;
 }
 
+// A row of the editable grid: its cells as the user reads and edits them.
+export interface IzgaraSatiriGorunumu extends MizanSatiri {
+  borcMetni: string;
+  alacakMetni: string;
+  bakiyeMetni: string;
+}
+
 export interface DonemKartiGorunumu {
   donem: {
     id: string;
@@ -30,11 +37,16 @@ export interface DonemKartiGorunumu {
     // Only on sample data.
     demo?: true;
   };
+  bitisMetni: IkiDilliMetin;
+  eklenmeMetni: IkiDilliMetin;
+  // The language the grid's cells are written in, and read back in.
+  dil: "tr" | "en";
   ay: number;
   satirSayisi: number;
   yaprakSayisi: number;
   anaHesapSayisi: number;
-  satirlar: MizanSatiri[];
+  sayilar: { satir: IkiDilliMetin; yaprak: IkiDilliMetin; anaHesap: IkiDilliMetin };
+  satirlar: IzgaraSatiriGorunumu[];
   denetim: {
     toplamBorc: TutarCifti;
     toplamAlacak: TutarCifti;

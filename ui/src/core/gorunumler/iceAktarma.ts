@@ -27,6 +27,7 @@ export interface AlanSatiri {
   etiket: IkiDilliMetin;
   sutun: number | null;
   guven: number;
+  guvenMetni: IkiDilliMetin;
   neden: IkiDilliMetin;
 }
 
@@ -34,6 +35,7 @@ export interface TespitPaneli {
   programAdi: IkiDilliMetin;
   duzenAdi: IkiDilliMetin | null;
   guven: number;
+  guvenMetni: IkiDilliMetin;
   uygulanan: IkiDilliMetin;
   dogrulama: IkiDilliMetin | null;
   uyusma: IkiDilliMetin | null;
@@ -61,6 +63,7 @@ export interface DosyaOkumasi {
     satirlar: string[][];
     satirNumaralari: number[];
     toplamSatir: number;
+    toplamSatirMetni: IkiDilliMetin;
   };
   onizleme: SatirOnizlemesi;
   hatalar: SatirHatalari;

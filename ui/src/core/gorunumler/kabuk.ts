@@ -7,11 +7,13 @@ export interface DonemOzeti {
   id: string;
   ad: string;
   bitis: string;
+  bitisMetni: IkiDilliMetin;
   ay: number;
   kaynak: string;
   demo: boolean;
   eklenme: string;
   satirSayisi: number;
+  satirSayisiMetni: IkiDilliMetin;
   yaprakSayisi: number;
   anaHesapSayisi: number;
   denk: boolean;
@@ -55,6 +57,7 @@ export interface SonAcilan {
   yol: string;
   ad: string;
   tarih: string;
+  tarihMetni: IkiDilliMetin;
 }
 
 export interface KabukAyarlari {

@@ -6,6 +6,7 @@ export interface YedekAyari {
   klasor: string;
   gecerliKlasor: string;
   son: string | null;
+  sonMetni: IkiDilliMetin | null;
   sonDosyalar: string[];
   sonHata: string | null;
   parolali: boolean;
@@ -26,6 +27,7 @@ export interface KurtarmaGirdisi {
   boyutMetni: IkiDilliMetin;
   // Seconds since 1970.
   degisme: number;
+  degismeMetni: IkiDilliMetin;
   silinmis: boolean;
   acilabilir: boolean;
   donem_sayisi: number;

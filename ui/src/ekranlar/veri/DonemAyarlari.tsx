@@ -1,7 +1,7 @@
 // The period an import becomes: name, year and month of the end date, and
 // the months its income statement covers. The name follows the end date
 // until the user types one.
-import { m, t } from "../../core/metin";
+import { dil, m, t } from "../../core/metin";
 
 export interface DonemBilgisi {
   yil: number;
@@ -15,9 +15,14 @@ const aylar = Array.from({ length: 12 }, (_, i) => i + 1);
 
 export const gosterilenAd = (b: DonemBilgisi) => (b.adElle && b.ad.trim() ? b.ad : `${b.yil}/${String(b.ay).padStart(2, "0")}`);
 
+// The month's last day as the engine writes dates: "31.12.2024" in
+// Turkish, "2024-12-31" in English. Computed here because it follows the
+// fields as they are typed.
 function sonGun(yil: number, ay: number): string {
-  const gun = new Date(Date.UTC(yil, ay, 0)).getUTCDate();
-  return `${String(gun).padStart(2, "0")}.${String(ay).padStart(2, "0")}.${yil}`;
+  const gun = String(new Date(Date.UTC(yil, ay, 0)).getUTCDate()).padStart(2, "0");
+  const a = String(ay).padStart(2, "0");
+  const y = String(yil).padStart(4, "0");
+  return dil() === "en" ? `${y}-${a}-${gun}` : `${gun}.${a}.${y}`;
 }
 
 export function DonemAyarlari(p: { b: DonemBilgisi; degistir: (b: DonemBilgisi) => void }) {

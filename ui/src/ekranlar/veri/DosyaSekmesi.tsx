@@ -77,7 +77,7 @@ function Tespit(p: { t_: TespitPaneli; degistir: Degistir }) {
           <span class="guven-cubugu" aria-hidden="true">
             <span style={{ width: `${yuzde}%` }} />
           </span>{" "}
-          %{yuzde}
+          {t(d.guvenMetni)}
         </dd>
         <dt>{t(m("Uygulanan eşleme", "Applied mapping"))}</dt>
         <dd data-testid="uygulanan-esleme">{t(d.uygulanan)}</dd>
@@ -143,7 +143,7 @@ function EslemeTablosu(p: { o: DosyaOkumasi; degistir: Degistir }) {
                 ))}
               </select>
             </td>
-            <td class="sayi">{a.sutun === null ? "" : `%${Math.round(a.guven * 100)}`}</td>
+            <td class="sayi">{a.sutun === null ? "" : t(a.guvenMetni)}</td>
             <td class="soluk">{t(a.neden)}</td>
           </tr>
         ))}
@@ -181,7 +181,7 @@ function DosyaGorunumu(p: { g: DosyaOkumasi["dosyaGorunumu"] }) {
       </div>
       {g.toplamSatir > g.satirlar.length && (
         <p class="soluk">
-          {t(m(`İlk ${g.satirlar.length} satır gösteriliyor (toplam ${g.toplamSatir}).`, `First ${g.satirlar.length} rows shown (${g.toplamSatir} in all).`))}
+          {t(m(`İlk ${g.satirlar.length} satır gösteriliyor (toplam ${t(g.toplamSatirMetni)}).`, `First ${g.satirlar.length} rows shown (${t(g.toplamSatirMetni)} in all).`))}
         </p>
       )}
     </details>
