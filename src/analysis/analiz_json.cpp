@@ -164,4 +164,55 @@ json favokSonucuJsona(const FavokSonucu& f) {
             {"notlar", metinler(f.notlar)}};
 }
 
+json oranTemeliJsona(const OranTemeli& t) {
+    json j = json::object();
+    for (const TemelAlani& a : temelAlanlari())
+        j[std::string(a.id)] = a.id == "ay" ? json(t.ay) : json(a.deger(t));
+    return j;
+}
+
+json oranSetiJsona(const OranSeti& set, const DuPontSonucu& duPont) {
+    json oranlar = json::array();
+    for (const OranSonucu& o : set.oranlar)
+        oranlar.push_back({{"id", o.id},
+                           {"ad", ikiDilliMetinJsona(o.ad)},
+                           {"grup", o.grup},
+                           {"birim", o.birim},
+                           {"formul", ikiDilliMetinJsona(o.formul)},
+                           {"deger", secimli(o.deger)},
+                           {"durum", o.durum},
+                           {"yorum", secimli(o.yorum)},
+                           {"sebep", secimli(o.sebep)}});
+    return {{"temel", oranTemeliJsona(set.temel)},
+            {"oranlar", std::move(oranlar)},
+            {"duPont",
+             {{"netMarj", secimli(duPont.netMarj)},
+              {"aktifDevir", secimli(duPont.aktifDevir)},
+              {"ozkaynakCarpani", secimli(duPont.ozkaynakCarpani)},
+              {"roe", secimli(duPont.roe)},
+              {"carpim", secimli(duPont.carpim)},
+              {"sebep", secimli(duPont.sebep)}}}};
+}
+
+json bulgularJsona(const std::vector<Bulgu>& bulgular) {
+    json dizi = json::array();
+    for (const Bulgu& b : bulgular) {
+        json eylemler = json::array();
+        for (const BulguEylemi& e : b.eylemler) {
+            json j = {{"tur", e.tur}};
+            if (e.tur == "ekran") j["ekran"] = e.ekran;
+            if (e.tur == "hesap") j["kod"] = e.kod;
+            eylemler.push_back(std::move(j));
+        }
+        dizi.push_back({{"id", b.id},
+                        {"seviye", b.seviye},
+                        {"baslik", ikiDilliMetinJsona(b.baslik)},
+                        {"aciklama", ikiDilliMetinJsona(b.aciklama)},
+                        {"hesap", b.hesap ? json(*b.hesap) : json(nullptr)},
+                        {"cozum", secimli(b.cozum)},
+                        {"eylemler", std::move(eylemler)}});
+    }
+    return dizi;
+}
+
 } // namespace dengemat

@@ -12,9 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/bilanco.h"
+#include "analysis/bulgular.h"
 #include "analysis/favok.h"
 #include "analysis/gelir_tablosu.h"
 #include "analysis/karsilastirma.h"
+#include "analysis/oranlar.h"
 #include "analysis/smm_tablosu.h"
 
 namespace dengemat {
@@ -25,5 +27,9 @@ namespace dengemat {
 [[nodiscard]] nlohmann::json karsilastirmaJsona(const std::vector<KarsilastirmaSatiri>& satirlar);
 [[nodiscard]] nlohmann::json smmTablosuJsona(const SmmTablosu& tablo);
 [[nodiscard]] nlohmann::json favokSonucuJsona(const FavokSonucu& sonuc);
+// {"temel", "oranlar", "duPont"}; empty values null.
+[[nodiscard]] nlohmann::json oranTemeliJsona(const OranTemeli& temel);
+[[nodiscard]] nlohmann::json oranSetiJsona(const OranSeti& set, const DuPontSonucu& duPont);
+[[nodiscard]] nlohmann::json bulgularJsona(const std::vector<Bulgu>& bulgular);
 
 } // namespace dengemat

@@ -17,9 +17,12 @@
 
 #include "analysis/analiz_json.h"
 #include "analysis/bilanco_gorunumu.h"
+#include "analysis/bulgular.h"
 #include "analysis/donem_analizi.h"
 #include "analysis/gelir_gorunumu.h"
+#include "analysis/oranlar.h"
 #include "base/dosya.h"
+#include "workspace/bicim.h"
 #include "workspace/donem_kurallari.h"
 #include "workspace/kayitlar_json.h"
 #include "workspace/unicode.h"
@@ -80,6 +83,44 @@ void gelirYaz(std::ostream& out, const json& g, Dil dil) {
     }
 }
 
+const std::string& secili(const IkiDilliMetin& m, Dil dil) {
+    return dil == Dil::en ? m.en : m.tr;
+}
+
+void oranlarYaz(std::ostream& out, const OranSeti& set, const DuPontSonucu& duPont, Dil dil) {
+    out << (dil == Dil::en ? "RATIOS" : "ORANLAR") << '\n';
+    for (const std::string_view grup : kOranGruplari) {
+        out << "  " << secili(oranGrubuAdi(grup), dil) << '\n';
+        for (const OranSonucu& o : set.oranlar) {
+            if (o.grup != grup) continue;
+            std::string not_;
+            if (o.sebep)
+                not_ = secili(*o.sebep, dil);
+            else if (o.durum != "notr")
+                not_ = secili(oranDurumuAdi(o.durum), dil);
+            out << "    " << sutun(secili(o.ad, dil), kAdGenisligi - 4)
+                << sutun(birimliBicimle(o.deger, o.birim, dil), kTutarGenisligi, true)
+                << (not_.empty() ? "" : "  " + not_) << '\n';
+        }
+    }
+    out << "  DuPont: ";
+    if (duPont.sebep) {
+        out << secili(*duPont.sebep, dil) << '\n';
+    } else {
+        out << yuzdeBicimle(duPont.netMarj, dil, 2) << " × " << sayiBicimle(duPont.aktifDevir, dil)
+            << " × " << sayiBicimle(duPont.ozkaynakCarpani, dil) << " = ROE "
+            << yuzdeBicimle(duPont.carpim, dil, 2) << '\n';
+    }
+}
+
+void bulgularYaz(std::ostream& out, const std::vector<Bulgu>& bulgular, Dil dil) {
+    out << (dil == Dil::en ? "CHECKS AND ALERTS" : "DENETİM VE UYARILAR") << '\n';
+    if (bulgular.empty()) out << "  " << (dil == Dil::en ? "No findings" : "Bulgu yok") << '\n';
+    for (const Bulgu& b : bulgular)
+        out << "  [" << secili(bulguSeviyesiAdi(b.seviye), dil) << "] " << secili(b.baslik, dil)
+            << " — " << secili(b.aciklama, dil) << '\n';
+}
+
 void tabloYaz(std::ostream& out, const std::vector<DonemAnalizi>& analizler, Dil dil,
               BilancoSecenekleri bilancoSecenegi) {
     bool ilk = true;
@@ -95,6 +136,9 @@ void tabloYaz(std::ostream& out, const std::vector<DonemAnalizi>& analizler, Dil
         for (const json& not_ : bilanco.at("notlar"))
             out << "  " << not_.get<std::string>() << '\n';
         gelirYaz(out, gelirGorunumu(analizler, a, nullptr, {}, dil), dil);
+        const OranSeti oranlar = oranlariHesapla(a);
+        oranlarYaz(out, oranlar, duPontHesapla(oranlar.temel), dil);
+        bulgularYaz(out, bulgulariTopla(a, oranlar.temel), dil);
     }
 }
 
@@ -102,6 +146,7 @@ json jsonYaz(const std::vector<DonemAnalizi>& analizler, BilancoSecenekleri bila
     json dizi = json::array();
     for (const DonemAnalizi& a : analizler) {
         const Donem& d = a.donem;
+        const OranSeti oranlar = oranlariHesapla(a);
         dizi.push_back({{"donem",
                          {{"id", d.id},
                           {"ad", d.ad},
@@ -111,7 +156,9 @@ json jsonYaz(const std::vector<DonemAnalizi>& analizler, BilancoSecenekleri bila
                         {"bilanco", bilancoJsona(bilancoSecenegi.tersBakiyeSinifla
                                                      ? bilancoKur(a.cozum, bilancoSecenegi)
                                                      : a.bilanco)},
-                        {"gelir", gelirTablosuJsona(a.gelir)}});
+                        {"gelir", gelirTablosuJsona(a.gelir)},
+                        {"oranlar", oranSetiJsona(oranlar, duPontHesapla(oranlar.temel))},
+                        {"bulgular", bulgularJsona(bulgulariTopla(a, oranlar.temel))}});
     }
     return dizi;
 }

@@ -1,6 +1,7 @@
 // The `analiz` command-line verb on fixture files and on bad input.
 #include "app/fiil_analiz.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -69,6 +70,24 @@ TEST(FiilAnaliz, JsonCiktisi) {
     EXPECT_EQ(gelir.at("araToplamlar").at("netKar").at("tutar"), 200.0);
     EXPECT_EQ(gelir.at("sira").at(2), json::parse(R"({"tur": "ara", "ara": "netSatis"})"));
     EXPECT_EQ(gelir.at("kapanisYapilmis"), false);
+
+    // Ratios and findings of each period, empty values as null.
+    const json& oranlar = j[2].at("oranlar");
+    EXPECT_EQ(oranlar.at("temel").at("toplamAktif"), 1300.0);
+    EXPECT_EQ(oranlar.at("temel").at("ay"), 6);
+    ASSERT_EQ(oranlar.at("oranlar").size(), 22u);
+    for (const json& o : oranlar.at("oranlar")) {
+        EXPECT_TRUE(o.at("ad").contains("tr") && o.at("ad").contains("en"));
+        EXPECT_EQ(o.at("deger").is_null(), o.at("sebep").is_object()) << o.at("id");
+    }
+    EXPECT_TRUE(oranlar.at("duPont").contains("carpim"));
+    // The fixture's bank account 102 is in credit.
+    const json& bulgular = j[2].at("bulgular");
+    const auto banka = std::find_if(bulgular.begin(), bulgular.end(),
+                                    [](const json& b) { return b.at("id") == "bankaAlacak"; });
+    ASSERT_NE(banka, bulgular.end()) << bulgular.dump();
+    EXPECT_EQ(banka->at("hesap"), "102");
+    EXPECT_EQ(banka->at("eylemler").at(0), json::parse(R"({"tur": "hesap", "kod": "102"})"));
 }
 
 TEST(FiilAnaliz, TabloCiktisi) {
