@@ -28,6 +28,12 @@ void tabloKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
     tablo.ekle({"karsilastirma_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
                     return ekran(o.karsilastirmaEkrani());
                 }});
+    tablo.ekle({"oranlar_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
+                    return ekran(o.oranlarEkrani());
+                }});
+    tablo.ekle({"denetim_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
+                    return ekran(o.denetimEkrani());
+                }});
     tablo.ekle({"alt_hesaplar", {{"kod", A::metin}}, false, [&o, ekran](const KomutIstegi& i) {
                     return ekran(o.altHesapListesi(metin(i, "kod")));
                 }});

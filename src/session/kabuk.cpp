@@ -1,6 +1,7 @@
 #include "session/kabuk.h"
 #include "session/gorunum_bicimi.h"
 
+#include "analysis/bulgular.h"
 #include "session/oturum.h"
 #include "workspace/bicim.h"
 #include "workspace/cozum.h"
@@ -35,6 +36,8 @@ const std::vector<EkranTanimi>& ekranTanimlari() {
         {"donemler", {"Dönemler", "Periods"}, "gVeri", false},
         {"bilanco", {"Bilanço", "Balance sheet"}, "gTablolar", true},
         {"gelir", {"Gelir tablosu", "Income statement"}, "gTablolar", true},
+        {"oranlar", {"Oranlar", "Ratios"}, "gAnaliz", true},
+        {"denetim", {"Denetim", "Checks"}, "gAnaliz", true},
         {"karsilastirma", {"Dönem karşılaştırma", "Period comparison"}, "gAnaliz", true},
     };
     return ekranlar;
@@ -82,6 +85,16 @@ json Oturum::kabukDurumu() {
             if (e.donemGerekir && sirali.empty())
                 ekran["neden"] = iki({"Önce mizan yükleyin.", "Load a trial balance first."});
             if (e.id == "donemler") ekran["rozet"] = sirali.size();
+            // Findings that need attention in the active period, in red.
+            if (e.id == "denetim" && aktif) {
+                const auto& hepsi = analizler();
+                if (const DonemAnalizi* a = analizBul(hepsi, *aktif)) {
+                    const std::size_t n =
+                        dikkatGerekenSayisi(bulgulariTopla(*a, oranTemeliKur(*a)));
+                    ekran["rozet"] = n;
+                    if (n > 0) ekran["rozetTuru"] = "uyari";
+                }
+            }
             ekranlar.push_back(std::move(ekran));
         }
         if (!ekranlar.empty())

@@ -186,6 +186,8 @@ public:
     // language; an unreadable text is shown under the box, not used.
     [[nodiscard]] Sonuc<nlohmann::json> gelirEkrani(std::optional<std::string> alislar);
     [[nodiscard]] Sonuc<nlohmann::json> karsilastirmaEkrani();
+    [[nodiscard]] Sonuc<nlohmann::json> oranlarEkrani();
+    [[nodiscard]] Sonuc<nlohmann::json> denetimEkrani();
     [[nodiscard]] Sonuc<nlohmann::json> altHesapListesi(const std::string& kod);
     [[nodiscard]] Durum amortismanHesaplariDegistir(std::vector<std::string> kodlar);
 

@@ -3,6 +3,7 @@
 #include "analysis/bilanco_gorunumu.h"
 #include "analysis/gelir_gorunumu.h"
 #include "analysis/karsilastirma_gorunumu.h"
+#include "analysis/oran_gorunumu.h"
 #include "import/tutar_okuma.h"
 #include "session/oturum.h"
 #include "workspace/donem_kurallari.h"
@@ -64,6 +65,22 @@ Sonuc<json> Oturum::karsilastirmaEkrani() {
     const SeciliAnalizler s = seciliAnalizler();
     if (s.aktif == nullptr) return donemYok;
     return karsilastirmaGorunumu(s.hepsi, s.aktif, s.karsi, dilOku(ayarlar_.dil));
+}
+
+Sonuc<json> Oturum::oranlarEkrani() {
+    const std::scoped_lock kilit(kilit_);
+    const SeciliAnalizler s = seciliAnalizler();
+    if (s.aktif == nullptr) return donemYok;
+    return oranlarGorunumu(s.hepsi, *s.aktif, s.karsi, aktifVeri_.amortismanHesaplari,
+                           dilOku(ayarlar_.dil));
+}
+
+// Patch rules join here once content patches exist.
+Sonuc<json> Oturum::denetimEkrani() {
+    const std::scoped_lock kilit(kilit_);
+    const SeciliAnalizler s = seciliAnalizler();
+    if (s.aktif == nullptr) return donemYok;
+    return denetimGorunumu(*s.aktif, {}, dilOku(ayarlar_.dil));
 }
 
 Sonuc<json> Oturum::altHesapListesi(const std::string& kod) {

@@ -133,6 +133,8 @@ TEST_F(GorunumOrnekleri, StatementsOfTheSampleCompany) {
     EXPECT_TRUE(gelir["smm"]["alislarGirdisi"].contains("hata"));
     EXPECT_EQ(ornek("karsilastirma_ekrani", "secim")["durum"], "secim");
     EXPECT_FALSE(ornek("alt_hesaplar", "altHesapli", {{"kod", "102"}}).empty());
+    EXPECT_EQ(ornek("oranlar_ekrani", "ornek")["gruplar"].size(), 4u);
+    ornek("denetim_ekrani", "ornek");
     ornek("donem_karti", "ornek", {{"id", onceki}});
     ornek("donem_degistir", "ad", {{"id", onceki}, {"ad", "2025 yılsonu"}, {"ay", 12}});
     ornek("aktif_donem_sec", "son", {{"id", sonraki}});

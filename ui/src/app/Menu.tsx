@@ -73,7 +73,7 @@ export function Menu(props: { gruplar: MenuGrubu[]; secili: string }) {
                   onClick={() => git(e.id)}
                 >
                   <span>{t(e.etiket)}</span>
-                  {e.rozet !== undefined && <span class="rozet">{e.rozet}</span>}
+                  {e.rozet !== undefined && <span class={e.rozetTuru === "uyari" ? "rozet kirmizi" : "rozet"}>{e.rozet}</span>}
                 </button>
               ))}
           </div>

@@ -8,6 +8,8 @@ import { Veri } from "../ekranlar/veri/Veri";
 import { Bilanco } from "../ekranlar/tablolar/bilanco";
 import { Gelir } from "../ekranlar/tablolar/gelir";
 import { Karsilastirma } from "../ekranlar/tablolar/karsilastirma";
+import { Oranlar } from "../ekranlar/analiz/Oranlar";
+import { Denetim } from "../ekranlar/analiz/Denetim";
 
 export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Element> = {
   pano: Pano,
@@ -16,4 +18,6 @@ export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Ele
   bilanco: Bilanco,
   gelir: Gelir,
   karsilastirma: Karsilastirma,
+  oranlar: Oranlar,
+  denetim: Denetim,
 };

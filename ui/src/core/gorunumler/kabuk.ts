@@ -44,6 +44,8 @@ export interface MenuEkrani {
   donemGerekir: boolean;
   etkin: boolean;
   rozet?: number;
+  // "uyari": the count needs attention and is shown in red.
+  rozetTuru?: "uyari";
   neden?: IkiDilliMetin;
 }
 

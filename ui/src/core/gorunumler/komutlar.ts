@@ -1,6 +1,7 @@
 // What each command the screens call answers. The bridge takes its result
 // types from here only, and the engine's tests check real answers against
 // this table, so a member renamed on either side breaks the build.
+import type { DenetimGorunumu, OranlarGorunumu } from "./oranlar";
 import type { BilancoGorunumu } from "./bilanco";
 import type { DonemKartiGorunumu } from "./donemKarti";
 import type { DosyaIslemSonucu, FirmaSatiri, ParolaDenetimi } from "./firma";
@@ -44,6 +45,8 @@ export interface KomutCevaplari {
   bilanco_ekrani: BilancoGorunumu;
   gelir_ekrani: GelirGorunumu;
   karsilastirma_ekrani: KarsilastirmaGorunumu;
+  oranlar_ekrani: OranlarGorunumu;
+  denetim_ekrani: DenetimGorunumu;
   alt_hesaplar: AltHesap[];
   amortisman_hesaplari: null;
 
