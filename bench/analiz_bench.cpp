@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/bulgular.h"
 #include "analysis/donem_analizi.h"
+#include "analysis/oranlar.h"
 #include "workspace/cozum.h"
 #include "workspace/hesap_plani.h"
 #include "workspace/tutar.h"
@@ -124,6 +126,25 @@ void BM_Tablolar(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Tablolar)->Unit(benchmark::kMillisecond);
+
+// Ratios, DuPont and findings of 24 periods read from their statements; they
+// should cost far less than the statements themselves (BM_Tablolar, per
+// period).
+void BM_OranlarVeBulgular24(benchmark::State& state) {
+    const DonemAnalizi a = donemAnalizEt(donem());
+    for (auto _ : state) {
+        for (int i = 0; i < 24; ++i) {
+            const OranSeti set = oranlariHesapla(a);
+            const DuPontSonucu d = duPontHesapla(set.temel);
+            const std::vector<Bulgu> b = bulgulariTopla(a, set.temel);
+            benchmark::DoNotOptimize(set);
+            benchmark::DoNotOptimize(d);
+            benchmark::DoNotOptimize(b);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 24);
+}
+BENCHMARK(BM_OranlarVeBulgular24)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dengemat
