@@ -215,4 +215,50 @@ json bulgularJsona(const std::vector<Bulgu>& bulgular) {
     return dizi;
 }
 
+json nakitHareketiJsona(const NakitHesapHareketi& h) {
+    return {{"kod", h.kod},         {"ad", ikiDilliMetinJsona(h.ad)}, {"onceki", h.onceki},
+            {"simdiki", h.simdiki}, {"degisim", h.degisim},           {"etki", h.etki}};
+}
+
+json nakitAkisJsona(const NakitAkisTablosu& t) {
+    const auto hareketler = [](const std::vector<NakitHesapHareketi>& liste) {
+        json dizi = json::array();
+        for (const NakitHesapHareketi& h : liste)
+            dizi.push_back(nakitHareketiJsona(h));
+        return dizi;
+    };
+    json bolumler = json::array();
+    for (const NakitBolumu& b : t.bolumler) {
+        json satirlar = json::array();
+        for (const NakitSatiri& s : b.satirlar)
+            satirlar.push_back({{"id", s.id},
+                                {"ad", ikiDilliMetinJsona(s.ad)},
+                                {"tutar", s.tutar},
+                                {"seviye", s.seviye},
+                                {"hesaplar", hareketler(s.hesaplar)}});
+        bolumler.push_back({{"id", b.id},
+                            {"ad", ikiDilliMetinJsona(b.ad)},
+                            {"satirlar", std::move(satirlar)},
+                            {"toplam", b.toplam}});
+    }
+    return {{"oncekiDonem", t.oncekiDonem},
+            {"simdikiDonem", t.simdikiDonem},
+            {"bolumler", std::move(bolumler)},
+            {"isletme", t.isletme},
+            {"yatirim", t.yatirim},
+            {"finansman", t.finansman},
+            {"siniflandirilmamisToplam", t.siniflandirilmamisToplam},
+            {"netDegisim", t.netDegisim},
+            {"netKar", t.netKar},
+            {"amortisman", t.amortisman},
+            {"karsiliklar", t.karsiliklar},
+            {"favokAmortismani", secimli(t.favokAmortismani)},
+            {"nakitBasi", t.nakitBasi},
+            {"nakitSonu", t.nakitSonu},
+            {"nakitDegisimi", t.nakitDegisimi},
+            {"fark", t.fark},
+            {"nakitHesaplari", hareketler(t.nakitHesaplari)},
+            {"uyarilar", metinler(t.uyarilar)}};
+}
+
 } // namespace dengemat

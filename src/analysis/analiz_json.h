@@ -16,6 +16,7 @@
 #include "analysis/favok.h"
 #include "analysis/gelir_tablosu.h"
 #include "analysis/karsilastirma.h"
+#include "analysis/nakit_akis.h"
 #include "analysis/oranlar.h"
 #include "analysis/smm_tablosu.h"
 
@@ -31,5 +32,6 @@ namespace dengemat {
 [[nodiscard]] nlohmann::json oranTemeliJsona(const OranTemeli& temel);
 [[nodiscard]] nlohmann::json oranSetiJsona(const OranSeti& set, const DuPontSonucu& duPont);
 [[nodiscard]] nlohmann::json bulgularJsona(const std::vector<Bulgu>& bulgular);
+[[nodiscard]] nlohmann::json nakitAkisJsona(const NakitAkisTablosu& tablo);
 
 } // namespace dengemat

@@ -4,6 +4,7 @@
 #include "app/fiil_calisma_alani.h"
 #include "app/fiil_firma.h"
 #include "app/fiil_mizan_oku.h"
+#include "app/fiil_nakit_akis.h"
 #include "app/sunucu_calistir.h"
 #include "app/yigin_ayari.h"
 #include "base/dosya.h"
@@ -91,6 +92,19 @@ int main(int argc, char** argv) {
                      "Ters bakiyeli hesapları bilançonun karşı tarafında gösterir / shows "
                      "wrong-side balances on the other side of the balance sheet");
 
+    NakitAkisSecenekleri nakitAkis;
+    auto* nakitAkisFiili = uygulama.add_subcommand(
+        "nakit-akis", "İki dönem arasında nakit akış tablosu / cash-flow statement between two "
+                      "periods");
+    nakitAkisFiili->add_option("DOSYA", analizDosyalari, "Dönem dosyaları / period files")
+        ->required();
+    nakitAkisFiili->add_option("--onceki", nakitAkis.onceki,
+                               "Dönem başı (eski dönem) adı / opening period name");
+    nakitAkisFiili->add_option("--simdiki", nakitAkis.simdiki,
+                               "Dönem sonu (cari dönem) adı / closing period name");
+    nakitAkisFiili->add_option("--dil", dil, "tr ya da en / tr or en");
+    nakitAkisFiili->add_flag("--json", json, "JSON çıktı / JSON output");
+
     std::optional<std::string> sayfaAdi;
     auto* mizanOku = uygulama.add_subcommand(
         "mizan-oku", "Bir mizan dosyasını okur: tespit, eşleme, dönem / reads a trial-balance "
@@ -140,7 +154,7 @@ int main(int argc, char** argv) {
     // A verb does its one job and exits; the server and the window run for
     // hours and keep malloc's own habits.
     if (coz->parsed() || ornek->parsed() || mizanOku->parsed() || analiz->parsed() ||
-        firma->parsed())
+        nakitAkisFiili->parsed() || firma->parsed())
         tekSeferlikYiginKur();
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
@@ -149,6 +163,11 @@ int main(int argc, char** argv) {
     if (analiz->parsed())
         return fiilAnaliz(analizDosyalari, {json, dil, donemAyari, tersBakiyeSinifla}, std::cout,
                           std::cerr);
+    if (nakitAkisFiili->parsed()) {
+        nakitAkis.json = json;
+        nakitAkis.dil = dil;
+        return fiilNakitAkis(analizDosyalari, nakitAkis, std::cout, std::cerr);
+    }
     if (firma->parsed()) {
         firmaFiili.veri = veri;
         firmaFiili.json = json;
