@@ -2,6 +2,7 @@
 // one bilingual line on stderr and exit code 2; nothing here may crash on a
 // hostile file.
 #include "app/fiil_analiz.h"
+#include "app/fiil_ortak.h"
 #include "app/terminal_ilerlemesi.h"
 
 #include "app/metin_sutunu.h"
@@ -32,11 +33,6 @@ namespace dengemat {
 namespace {
 
 using nlohmann::json;
-
-int hataVer(std::ostream& err, const Hata& hata) {
-    err << hata.metin() << '\n';
-    return 2;
-}
 
 constexpr std::size_t kAdGenisligi = 58;
 constexpr std::size_t kTutarGenisligi = 20;
@@ -201,7 +197,7 @@ int fiilAnaliz(const std::vector<std::string>& dosyalar, const AnalizSecenekleri
                std::ostream& out, std::ostream& err) {
     const bool jsonCikti = secenek.json;
     const std::string& dil = secenek.dil;
-    try {
+    return korumali(err, [&] {
         if (!dil.empty() && dil != "tr" && dil != "en")
             return hataVer(err, Hata{"Bilinmeyen dil", "Unknown language", dil + " (tr, en)"});
         Sonuc<std::vector<Donem>> donemler =
@@ -217,11 +213,7 @@ int fiilAnaliz(const std::vector<std::string>& dosyalar, const AnalizSecenekleri
             tabloYaz(out, analizler, dilOku(dil), {secenek.tersBakiyeSinifla});
         }
         return 0;
-    } catch (const std::bad_alloc&) {
-        return hataVer(err, Hata{"Bellek yetmedi", "Out of memory", {}});
-    } catch (const std::exception& h) {
-        return hataVer(err, Hata{"Beklenmeyen hata", "Unexpected error", h.what()});
-    }
+    });
 }
 
 } // namespace dengemat

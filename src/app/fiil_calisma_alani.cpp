@@ -2,6 +2,7 @@
 // the sample periods. Every failure is one bilingual line on stderr and exit
 // code 2; nothing here may crash on a hostile file.
 #include "app/fiil_calisma_alani.h"
+#include "app/fiil_ortak.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,11 +34,6 @@ namespace dengemat {
 namespace {
 
 using nlohmann::json;
-
-int hataVer(std::ostream& err, const Hata& hata) {
-    err << hata.metin() << '\n';
-    return 2;
-}
 
 // A period document (JSON) of one period, or any trial-balance file the
 // import reads.

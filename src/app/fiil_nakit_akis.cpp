@@ -1,4 +1,5 @@
 #include "app/fiil_nakit_akis.h"
+#include "app/fiil_ortak.h"
 
 #include "app/fiil_analiz.h"
 #include "app/metin_sutunu.h"
@@ -16,11 +17,6 @@
 namespace dengemat {
 
 namespace {
-
-int hataVer(std::ostream& err, const Hata& hata) {
-    err << hata.metin() << '\n';
-    return 2;
-}
 
 const DonemAnalizi* bul(const std::vector<DonemAnalizi>& analizler, const std::string& ad) {
     for (const DonemAnalizi& a : analizler)
@@ -83,7 +79,7 @@ void tabloYaz(std::ostream& out, const NakitAkisTablosu& t, Dil dil) {
 int fiilNakitAkis(const std::vector<std::string>& dosyalar, const NakitAkisSecenekleri& secenek,
                   std::ostream& out, std::ostream& err) {
     const std::string& dil = secenek.dil;
-    try {
+    return korumali(err, [&] {
         if (!dil.empty() && dil != "tr" && dil != "en")
             return hataVer(err, Hata{"Bilinmeyen dil", "Unknown language", dil + " (tr, en)"});
         if (secenek.onceki.has_value() != secenek.simdiki.has_value())
@@ -120,11 +116,7 @@ int fiilNakitAkis(const std::vector<std::string>& dosyalar, const NakitAkisSecen
         else
             tabloYaz(out, tablo, dilOku(dil));
         return 0;
-    } catch (const std::bad_alloc&) {
-        return hataVer(err, Hata{"Bellek yetmedi", "Out of memory", {}});
-    } catch (const std::exception& h) {
-        return hataVer(err, Hata{"Beklenmeyen hata", "Unexpected error", h.what()});
-    }
+    });
 }
 
 } // namespace dengemat

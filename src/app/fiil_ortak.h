@@ -1,0 +1,31 @@
+// What the verbs share: any failure is one bilingual line on stderr and exit
+// code 2, and no exception leaves a verb.
+#pragma once
+
+#include <exception>
+#include <new>
+#include <ostream>
+#include <string>
+
+#include "base/hata.h"
+
+namespace dengemat {
+
+inline int hataVer(std::ostream& err, const Hata& hata) {
+    err << hata.metin() << '\n';
+    return 2;
+}
+
+// Runs a verb's body; out of memory or an unexpected exception becomes its
+// line, with `ek` as the detail of the former.
+template <typename F> int korumali(std::ostream& err, F govde, const std::string& ek = {}) {
+    try {
+        return govde();
+    } catch (const std::bad_alloc&) {
+        return hataVer(err, Hata{"Bellek yetmedi", "Out of memory", ek});
+    } catch (const std::exception& h) {
+        return hataVer(err, Hata{"Beklenmeyen hata", "Unexpected error", h.what()});
+    }
+}
+
+} // namespace dengemat
