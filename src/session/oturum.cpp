@@ -222,6 +222,9 @@ std::optional<std::string> Oturum::aktifFirmaId() const {
 
 Sonuc<Firma> Oturum::firmaEkle(const std::string& ad, const std::string& vkn) {
     const std::scoped_lock kilit(kilit_);
+    // A company is named by the user; a blank name is asked for again.
+    if (ad.find_first_not_of(" \t\r\n") == std::string::npos)
+        return Hata{"firma adı boş olamaz", "the company name cannot be empty", ""};
     const Firma yeni = firmaEkleKilitli(ad, vkn);
     if (auto y = veriYaz(yeni.id, FirmaVerisi{}); !y) {
         firmalar_.pop_back();

@@ -52,6 +52,12 @@ TEST_F(OturumTesti, EveryChangeIsWrittenBackBeforeTheCallReturns) {
     std::string id;
     {
         auto o = oturumAc();
+        for (const char* bos : {"", "  \t "}) {
+            const auto ret = o->firmaEkle(bos, "");
+            ASSERT_FALSE(ret) << "a blank name is asked for, not saved as a default";
+            EXPECT_EQ(ret.hata().en, "the company name cannot be empty");
+        }
+        EXPECT_EQ(o->firmalar().size(), 1u);
         auto yeni = o->firmaEkle("  Deniz Ticaret A.Ş. ", " 123 ");
         ASSERT_TRUE(yeni);
         id = yeni->id;
