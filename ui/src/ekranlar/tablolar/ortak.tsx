@@ -7,7 +7,7 @@ import { KomutHatasi } from "../../core/hata";
 import type { KabukDurumu } from "../../core/gorunumler/kabuk";
 import type { KomutCevaplari } from "../../core/gorunumler/komutlar";
 import type { Rozet } from "../../core/gorunumler/tablolar";
-import { t } from "../../core/metin";
+import { m, t } from "../../core/metin";
 
 type EkranKomutu = "bilanco_ekrani" | "gelir_ekrani" | "karsilastirma_ekrani";
 
@@ -48,6 +48,15 @@ export function Rozetler(props: { rozetler: RozetCipi[] }) {
 
 export function Durum(props: { hata: string | null }) {
   return props.hata ? <p role="alert">{props.hata}</p> : <p class="soluk">…</p>;
+}
+
+// Said when a search leaves no line, where the search box is.
+export function AramaSonucu(props: { bos: boolean }) {
+  return (
+    <span class="soluk" role="status">
+      {props.bos ? t(m("Eşleşen hesap yok", "No matching accounts")) : ""}
+    </span>
+  );
 }
 
 // Which of a table's lines are folded; all open at first.
