@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { aramaHali, hesapEslesir, onbellekliEslestirici } from "./arama";
+import { aramaHali, hesapEslesir, kucukHarf, onbellekliEslestirici } from "./arama";
 
 describe("hesapEslesir", () => {
   it.each([
@@ -14,6 +14,13 @@ describe("hesapEslesir", () => {
     ["", "100", "Kasa", true],
   ])("%j in %s %s", (yazilan, kod, ad, beklenen) => {
     expect(hesapEslesir(aramaHali(yazilan), kod, ad)).toBe(beklenen);
+  });
+});
+
+describe("kucukHarf", () => {
+  it("agrees with the Turkish lower case, with or without I and İ", () => {
+    for (const metin of ["IĞDIR", "İZMİR", "Isparta", "ÇAĞ ŞÜÖ", "Straße ΣΑΣ", "KIRIKKALE İli", "i̇"])
+      expect(kucukHarf(metin)).toBe(metin.toLocaleLowerCase("tr"));
   });
 });
 
