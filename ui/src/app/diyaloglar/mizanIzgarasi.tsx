@@ -115,19 +115,31 @@ export function MizanIzgarasi(props: {
   const [ilk, setIlk] = useState(0);
   const [yukseklik, setYukseklik] = useState(varsayilanYukseklik);
   const kutu = useRef<HTMLDivElement>(null);
+  const kutuYuksekligi = useRef(varsayilanKutu);
+  const olculdu = useRef(false);
   // A cell to focus once its row is drawn (keys, or a row just added).
   const hedef = useRef<{ i: number; alan: Alan } | null>(null);
   props.degisti.current = degisti;
+  // Edits so far, and the last search with what it found.
+  const duzeltme = useRef(0);
+  const onceki = useRef<{ a: string; yapi: number; duzeltme: number; sonuc: number[] } | null>(null);
 
   // Array indexes of the rows shown, in order; null when all are.
   const gorunen = useMemo(() => {
     const a = aramaHali(aranan);
-    if (a === "") return null;
+    if (a === "") return (onceki.current = null);
+    const o = onceki.current;
+    // Typing on narrows what the last search found, unless rows changed since.
+    const aday = o && a.startsWith(o.a) && o.yapi === yapi && o.duzeltme === duzeltme.current ? o.sonuc : null;
+    const dizi = izgara.current!;
     const sonuc: number[] = [];
-    izgara.current!.forEach((s, i) => {
+    const bak = (i: number) => {
       // A row added here stays in view so it can be filled in.
-      if (s.kaynak === null || eslesir(a, s)) sonuc.push(i);
-    });
+      if (dizi[i].kaynak === null || eslesir(a, dizi[i])) sonuc.push(i);
+    };
+    if (aday) aday.forEach(bak);
+    else for (let i = 0; i < dizi.length; i++) bak(i);
+    onceki.current = { a, yapi, duzeltme: duzeltme.current, sonuc };
     return sonuc;
   }, [aranan, yapi]);
   const satirlar = izgara.current;
@@ -143,6 +155,7 @@ export function MizanIzgarasi(props: {
   const pencereyiGuncelle = () => {
     const k = kutu.current;
     if (!k) return;
+    kutuYuksekligi.current = k.clientHeight || varsayilanKutu;
     const yeni = Math.max(0, Math.floor(k.scrollTop / son.current.yukseklik) - tampon);
     if (yeni !== son.current.ilk) {
       son.current.ilk = yeni;
@@ -167,6 +180,7 @@ export function MizanIzgarasi(props: {
       yaz(i: number, alan: Alan, deger: string) {
         const dizi = izgara.current!;
         dizi[i] = { ...dizi[i], [alan]: deger, degisti: true };
+        duzeltme.current++;
         if (!son.current.degisti) setDegisti(true);
         ciz((n) => n + 1);
       },
@@ -189,11 +203,18 @@ export function MizanIzgarasi(props: {
   useLayoutEffect(() => {
     const k = kutu.current;
     if (!k) return;
-    const ornek = k.querySelector<HTMLElement>("tbody tr[data-hesap]");
-    const olculen = ornek?.getBoundingClientRect().height ?? 0;
-    if (olculen > 0 && Math.abs(olculen - yukseklik) > 0.01) {
-      setYukseklik(olculen);
-      return;
+    // Measured once the tab shows; not on every key, where reading the
+    // layout would force it in the middle of the key's work.
+    if (!olculdu.current) {
+      const olculen = k.querySelector("tbody tr[data-hesap]")?.getBoundingClientRect().height ?? 0;
+      if (olculen > 0) {
+        olculdu.current = true;
+        kutuYuksekligi.current = k.clientHeight || varsayilanKutu;
+        if (Math.abs(olculen - yukseklik) > 0.01) {
+          setYukseklik(olculen);
+          return;
+        }
+      }
     }
     const h = hedef.current;
     if (!h) return;
@@ -210,8 +231,7 @@ export function MizanIzgarasi(props: {
     if (p < 0 || son.current.ilk === once) hedef.current = null;
   });
 
-  const kutuYuksekligi = kutu.current?.clientHeight || varsayilanKutu;
-  const bitis = Math.min(adet, ilk + Math.ceil(kutuYuksekligi / yukseklik) + 2 * tampon);
+  const bitis = Math.min(adet, ilk + Math.ceil(kutuYuksekligi.current / yukseklik) + 2 * tampon);
   const cizilen = [];
   for (let p = ilk; p < bitis; p++) {
     const i = indeks(p);
