@@ -1,6 +1,6 @@
 // Pieces the statement screens share: loading a screen's data, the badges,
 // the waiting or error line, and lines that fold.
-import { useEffect, useState } from "preact/hooks";
+import { useLayoutEffect, useState } from "preact/hooks";
 import type { ComponentChildren } from "preact";
 import { komut } from "../../core/kopru";
 import { KomutHatasi } from "../../core/hata";
@@ -16,7 +16,9 @@ export function useEkranVerisi<A extends EkranKomutu>(komutAdi: A, d: KabukDurum
   const [veri, setVeri] = useState<KomutCevaplari[A] | null>(null);
   const [hata, setHata] = useState<string | null>(null);
   const anahtar = JSON.stringify(arg);
-  useEffect(() => {
+  // Asked for as soon as the new state is drawn, not a frame later: a period
+  // switch waits on this answer before its figures show.
+  useLayoutEffect(() => {
     let gecerli = true;
     komut(komutAdi, arg).then(
       (v) => gecerli && (setVeri(v), setHata(null)),
