@@ -1,11 +1,14 @@
 // Times the screens a user waits on with large periods, in Chromium against
 // the real program: the period card's trial-balance grid (open, a key in a
 // cell, a key in its search box), a key in the balance sheet's search box,
-// and switching the active period until the new total is painted. A company
-// gets a 5,000-row and a 50,000-row period through the import screen first.
+// and switching the active period on each screen that shows one, with the
+// commands the switch waits on. A company gets a 5,000-row and a 50,000-row
+// period through the import screen first.
 //
 // Each time runs from the event (or the click) to the end of the frame that
-// shows its result: a requestAnimationFrame, then a task after it.
+// shows its result: a requestAnimationFrame, then a task after it. A key in
+// a bare input that no script listens to is timed too: the floor under every
+// key figure, mostly the wait for the next frame.
 //
 // Usage: node bench/ekran/izgara_bench.mjs  (bench/ekran/calistir.sh builds first)
 import { writeFileSync } from "node:fs";
@@ -19,14 +22,11 @@ const medyan = (dizi) => {
   const s = [...dizi].sort((a, b) => a - b);
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
-const sonuclar = [];
 function yaz(ad, olcumler, hedef) {
   const m = medyan(olcumler);
-  sonuclar.push({ ad, m, hedef });
   const ek = hedef ? `  aim < ${hedef} ms  ${m < hedef ? "ok" : "MISSED"}` : "";
-  console.log(
-    `${ad.padEnd(52)} median ${m.toFixed(1).padStart(7)} ms  (min ${Math.min(...olcumler).toFixed(1)}, max ${Math.max(...olcumler).toFixed(1)}, n=${olcumler.length})${ek}`,
-  );
+  const uclar = `min ${Math.min(...olcumler).toFixed(1)}, max ${Math.max(...olcumler).toFixed(1)}, n=${olcumler.length}`;
+  console.log(`${ad.padEnd(52)} median ${m.toFixed(1).padStart(7)} ms  (${uclar})${ek}`);
 }
 
 // A key's two figures; the aim is for the painted one, whose floor is the

@@ -50,10 +50,11 @@ describe("bilancoSuz", () => {
 });
 
 describe("gelirSuz", () => {
+  const kalem = (anahtar: string, kod: string, ad: string, hesaplar: unknown[]) => ({ tur: "kalem", anahtar, kod, ad, etiket: ad, hesaplar });
   const satirlar = [
-    { tur: "kalem", anahtar: "brut", kod: "60", ad: "Brüt Satışlar", etiket: "A. Brüt Satışlar", hesaplar: [hesap("600", "Yurt İçi Satışlar"), hesap("601", "Yurt Dışı Satışlar")] },
+    kalem("brut", "60", "Brüt Satışlar", [hesap("600", "Yurt İçi Satışlar"), hesap("601", "Yurt Dışı Satışlar")]),
     { tur: "ara", anahtar: "net", etiket: "Net Satışlar" },
-    { tur: "kalem", anahtar: "gider", kod: "63", ad: "Faaliyet Giderleri", etiket: "D. Faaliyet Giderleri", hesaplar: [hesap("632", "Genel Yönetim Giderleri")] },
+    kalem("gider", "63", "Faaliyet Giderleri", [hesap("632", "Genel Yönetim Giderleri")]),
   ] as unknown as GelirSatiri[];
   const ozet = (s: GelirSatiri[]) => s.map((x) => [x.anahtar, x.tur === "kalem" ? x.hesaplar.map((h) => h.kod) : null]);
 

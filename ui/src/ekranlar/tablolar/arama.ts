@@ -6,7 +6,10 @@ import { hesapEslesir } from "../../core/arama";
 import type { BilancoTarafi } from "../../core/gorunumler/bilanco";
 import type { GelirSatiri } from "../../core/gorunumler/gelir";
 
-function hesaplariSuz<H extends { kod: string; ad: string }>(aranan: string, kod: string, ad: string, hesaplar: H[]): H[] | null {
+type Hesap = { kod: string; ad: string };
+
+// All of a matching line's accounts, else those that match; null for none.
+function hesaplariSuz<H extends Hesap>(aranan: string, kod: string, ad: string, hesaplar: H[]): H[] | null {
   if (hesapEslesir(aranan, kod, ad)) return hesaplar;
   const kalan = hesaplar.filter((h) => hesapEslesir(aranan, h.kod, h.ad));
   return kalan.length ? kalan : null;
