@@ -26,6 +26,15 @@ async function kartiAc() {
 }
 
 const hucre = (kart, sutun, satir) => kart.getByRole("textbox", { name: `${sutun}, satır ${satir}`, exact: true });
+// Saves the grid and waits for the card to load the period again, which
+// leaves nothing edited (a notice may still be the last save's).
+async function kaydet(kart) {
+  const dugme = kart.getByTestId("mizan-kaydet");
+  await dugme.click();
+  await bekle(() => dugme.isDisabled());
+  await metinBekle(sayfa.getByTestId("bildirim"), "Mizan kaydedildi");
+}
+
 // Whether the cell lies wholly inside the scroll box.
 async function gorunurMu(kutu, oge) {
   const [k, o] = [await kutu.boundingBox(), await oge.boundingBox()];
@@ -89,8 +98,7 @@ test("the grid draws a window of rows, follows the keyboard and saves edits made
   const digerAd = await hucre(kart, "Hesap Adı", 2061).inputValue();
   const digerKodu = await hucre(kart, "Hesap Kodu", 2061).inputValue();
 
-  await kart.getByTestId("mizan-kaydet").click();
-  await metinBekle(sayfa.getByTestId("bildirim"), "Mizan kaydedildi");
+  await kaydet(kart);
   await sayfa.keyboard.press("Escape");
   await bekle(async () => (await kart.count()) === 0);
 
@@ -139,8 +147,7 @@ test("a search narrows the grid, keeps edits, and the save still sends every row
 
   // Saved while narrowed: the period keeps all its rows.
   await arama.fill("muğla");
-  await kart.getByTestId("mizan-kaydet").click();
-  await metinBekle(sayfa.getByTestId("bildirim"), "Mizan kaydedildi");
+  await kaydet(kart);
   await kart.getByRole("tab", { name: "Genel" }).click();
   const genel = await kart.locator("dl").first().textContent();
   assert.match(genel, new RegExp(`Dosyadaki satır${satirSayisi}`));
