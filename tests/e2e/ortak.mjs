@@ -3,7 +3,7 @@
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
@@ -114,4 +114,52 @@ export async function sayfaAc(ortam) {
   sayfa.on("pageerror", (e) => hatalar.push(e.message));
   await sayfa.goto(ortam.program.adres);
   return { sayfa, hatalar };
+}
+
+// A balanced trial balance of `n` leaf rows as a CSV text, the same for the
+// same `n` and `tohum`: sub-accounts of a few main accounts, some named
+// after towns whose names hold the Turkish dotted and dotless I.
+export function buyukMizan(n, tohum = 1) {
+  let x = tohum;
+  const rastgele = () => (x = (x * 1103515245 + 12345) % 2147483648) / 2147483648;
+  const iller = ["İstanbul", "İzmir", "Ankara", "Isparta", "Çanakkale", "Şanlıurfa", "Muğla", "Iğdır"];
+  // [main code, debit side, name of the k-th sub-account]
+  const anaHesaplar = [
+    ["120", true, (k) => `Müşteri ${k}`],
+    ["320", false, (k) => `Satıcı ${k}`],
+    ["120", true, (k) => `Alıcı ${iller[k % iller.length]} ${k}`],
+    ["770", true, (k) => `Gider ${k}`],
+    ["600", false, (k) => `Satış ${iller[k % iller.length]} ${k}`],
+    ["102", true, (k) => `Banka ${iller[k % iller.length]} Şubesi ${k}`],
+    ["153", true, (k) => `Mal ${k}`],
+    ["255", true, (k) => `Demirbaş ${k}`],
+    ["100", true, (k) => `Kasa ${iller[k % iller.length]} ${k}`],
+    ["632", true, (k) => `Yönetim Gideri ${k}`],
+  ];
+  const tutar = (kurus) =>
+    (kurus / 100).toLocaleString("tr-TR", { minimumFractionDigits: 2, maximumFractionDigits: 2 });
+  const satirlar = ["Hesap Kodu;Hesap Adı;Borç;Alacak"];
+  let fark = 0;
+  for (let k = 1; k < n; k++) {
+    const [ana, borcTarafi, ad] = anaHesaplar[k % anaHesaplar.length];
+    const kurus = Math.round(rastgele() * 5_000_000) + 100;
+    fark += borcTarafi ? kurus : -kurus;
+    const kod = `${ana}.${String(k).padStart(5, "0")}`;
+    satirlar.push(borcTarafi ? `${kod};${ad(k)};${tutar(kurus)};0,00` : `${kod};${ad(k)};0,00;${tutar(kurus)}`);
+  }
+  // The capital row closes the difference, so the file balances.
+  satirlar.push(fark >= 0 ? `500.00001;Sermaye;0,00;${tutar(fark)}` : `500.00001;Sermaye;${tutar(-fark)};0,00`);
+  return satirlar.join("\r\n");
+}
+
+// Adds the file as a period through the import screen, as a user does.
+export async function dosyaylaDonemEkle(sayfa, yol) {
+  await sayfa.getByTestId("menu-veri").click();
+  const secici = sayfa.waitForEvent("filechooser");
+  await sayfa.getByTestId("dosya-sec").click();
+  await (await secici).setFiles(yol);
+  await metinBekle(sayfa.locator("h2.dosya-adi"), basename(yol), 60000);
+  await sayfa.getByTestId("esleme").waitFor();
+  await sayfa.getByTestId("donem-ekle").click();
+  await sayfa.getByTestId("ekran-bilanco").waitFor({ timeout: 120000 });
 }

@@ -2,13 +2,13 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
 import { KomutHatasi } from "../../core/hata";
-import type { DonemKartiGorunumu, IzgaraSatiriGorunumu, TutarCifti } from "../../core/gorunumler/donemKarti";
-import type { IkiDilliMetin } from "../../core/hata";
+import type { DonemKartiGorunumu, TutarCifti } from "../../core/gorunumler/donemKarti";
 import { m, t } from "../../core/metin";
 import { Diyalog, diyalog } from "../diyalog";
 import { bildir } from "../bildirim";
 import { Sekmeler, SekmePaneli } from "../sekmeler";
 import { Onay } from "./basit";
+import { MizanIzgarasi } from "./mizanIzgarasi";
 
 const hataMetni = (e: unknown) => (e instanceof KomutHatasi ? t(e.metin) : String(e));
 
@@ -186,107 +186,5 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
         </p>
       </SekmePaneli>
     </Diyalog>
-  );
-}
-
-interface IzgaraSatiri {
-  kaynak: number | null;
-  degisti: boolean;
-  kod: string;
-  ad: string;
-  borc: string;
-  alacak: string;
-  bakiye: string;
-}
-
-const alanlar: [keyof IzgaraSatiri & string, IkiDilliMetin][] = [
-  ["kod", m("Hesap Kodu", "Account code")],
-  ["ad", m("Hesap Adı", "Account name")],
-  ["borc", m("Borç", "Debit")],
-  ["alacak", m("Alacak", "Credit")],
-  ["bakiye", m("Bakiye", "Balance")],
-];
-
-// Cells as the engine wrote them in the user's language; edits go back as
-// typed, with that language, and the engine reads them.
-function izgaraKur(satirlar: IzgaraSatiriGorunumu[]): IzgaraSatiri[] {
-  return satirlar.map((s, i) => ({
-    kaynak: i,
-    degisti: false,
-    kod: s.kod,
-    ad: s.ad,
-    borc: s.borcMetni,
-    alacak: s.alacakMetni,
-    bakiye: s.bakiyeMetni,
-  }));
-}
-
-// The rows as an editable grid. Only edited rows are sent as edited, so the
-// engine keeps the others exactly as imported.
-function MizanIzgarasi(props: {
-  donemId: string;
-  satirlar: IzgaraSatiriGorunumu[];
-  dil: "tr" | "en";
-  yenile: () => Promise<void>;
-  degisti: { current: boolean };
-}) {
-  const [izgara, setIzgara] = useState(() => izgaraKur(props.satirlar));
-  const degisti = izgara.some((s) => s.degisti) || izgara.length !== props.satirlar.length;
-  props.degisti.current = degisti;
-  const yaz = (i: number, alan: keyof IzgaraSatiri, deger: string) =>
-    setIzgara(izgara.map((s, k) => (k === i ? { ...s, [alan]: deger, degisti: true } : s)));
-  const kaydet = async () => {
-    try {
-      await komut("donem_satirlari_kaydet", { id: props.donemId, satirlar: izgara, dil: props.dil });
-      await props.yenile();
-      bildir(t(m("Mizan kaydedildi", "Trial balance saved")));
-    } catch (e) {
-      bildir(hataMetni(e));
-    }
-  };
-  return (
-    <div>
-      <div class="kaydirma">
-        <table class="tablo sik izgara" data-testid="mizan-satirlari">
-          <thead>
-            <tr>
-              {alanlar.map(([alan, ad]) => (
-                <th key={alan}>{t(ad)}</th>
-              ))}
-            </tr>
-          </thead>
-          <tbody>
-            {izgara.map((s, i) => (
-              <tr key={i} data-hesap={s.kod} class={s.degisti ? "degisti" : ""}>
-                {alanlar.map(([alan, ad]) => (
-                  <td key={alan} class={alan === "kod" || alan === "ad" ? "" : "sayi"}>
-                    <input
-                      aria-label={`${t(ad)}, ${t(m("satır", "row"))} ${i + 1}`}
-                      value={s[alan] as string}
-                      onInput={(e) => yaz(i, alan, (e.target as HTMLInputElement).value)}
-                    />
-                  </td>
-                ))}
-              </tr>
-            ))}
-          </tbody>
-        </table>
-      </div>
-      <footer>
-        <button
-          onClick={() =>
-            setIzgara([...izgara, { kaynak: null, degisti: true, kod: "", ad: "", borc: "", alacak: "", bakiye: "" }])
-          }
-        >
-          {t(m("Satır ekle", "Add row"))}
-        </button>
-        <button disabled={!degisti} onClick={() => setIzgara(izgaraKur(props.satirlar))}>
-          {t(m("Değişiklikleri geri al", "Undo changes"))}
-        </button>
-        <button class="birincil" disabled={!degisti} data-testid="mizan-kaydet" onClick={kaydet}>
-          {t(m("Mizanı kaydet", "Save trial balance"))}
-        </button>
-      </footer>
-    </div>
   );
 }

@@ -7,7 +7,10 @@ import type { BilancoHesabi } from "../../core/gorunumler/bilanco";
 import type { KabukDurumu } from "../../core/gorunumler/kabuk";
 import type { AltHesap } from "../../core/gorunumler/tablolar";
 import { m, t } from "../../core/metin";
-import { Durum, KatlamaDugmesi, Rozetler, useEkranVerisi, useKatlama } from "./ortak";
+import { aramaHali } from "../../core/arama";
+import { AramaKutusu } from "../../app/aramaKutusu";
+import { bilancoSuz } from "./arama";
+import { AramaSonucu, Durum, KatlamaDugmesi, Rozetler, useEkranVerisi, useKatlama } from "./ortak";
 
 // A sub-account's amount under the amount header; its debit and credit
 // totals beside its name, and empty cells under the other headers.
@@ -69,10 +72,13 @@ function HesapSatiri(props: { h: BilancoHesabi; karsiVar: boolean }) {
 export function Bilanco(props: { d: KabukDurumu }) {
   // Off by default; shown wrong-side balances stay in their own groups.
   const [tersSinifla, setTersSinifla] = useState(false);
+  const [aranan, setAranan] = useState("");
   const katlama = useKatlama();
   const { veri, hata } = useEkranVerisi("bilanco_ekrani", props.d, { tersBakiyeSinifla: tersSinifla });
   if (!veri) return <Durum hata={hata} />;
   const karsiVar = !!veri.karsi;
+  const a = aramaHali(aranan);
+  const taraflar = bilancoSuz(veri.taraflar, a);
   return (
     <section class="ekran" data-testid="ekran-bilanco">
       <Rozetler rozetler={veri.rozetler} />
@@ -96,8 +102,12 @@ export function Bilanco(props: { d: KabukDurumu }) {
         </p>
       ))}
       {veri.ipucu && <p class="ipucu">{veri.ipucu}</p>}
+      <div class="arama-satiri">
+        <AramaKutusu deger={aranan} degistir={setAranan} testid="bilanco-arama" />
+        <AramaSonucu bos={a !== "" && taraflar.every((x) => x.bolumler.length === 0)} />
+      </div>
       <div class={karsiVar ? "taraflar alt-alta" : "taraflar"}>
-        {veri.taraflar.map((taraf) => (
+        {taraflar.map((taraf) => (
           <table class="tablo tablo-mali" key={taraf.anahtar} data-testid={`taraf-${taraf.anahtar}`}>
             <thead>
               <tr>
@@ -118,7 +128,8 @@ export function Bilanco(props: { d: KabukDurumu }) {
                   {karsiVar && <td class="sayi soluk">{b.degisimMetni}</td>}
                 </tr>,
                 ...b.gruplar.map((g) => {
-                  const acik = katlama.acik(g.anahtar);
+                  // Matches are shown in folded groups too.
+                  const acik = a !== "" || katlama.acik(g.anahtar);
                   return [
                     <tr class="grup" key={g.anahtar}>
                       <td class="girinti-1">

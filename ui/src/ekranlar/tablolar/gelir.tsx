@@ -4,57 +4,69 @@ import { useState } from "preact/hooks";
 import type { GelirGorunumu } from "../../core/gorunumler/gelir";
 import type { KabukDurumu } from "../../core/gorunumler/kabuk";
 import { Sekmeler, SekmePaneli } from "../../app/sekmeler";
-import { Durum, KatlamaDugmesi, Rozetler, useEkranVerisi, useKatlama } from "./ortak";
+import { aramaHali } from "../../core/arama";
+import { AramaKutusu } from "../../app/aramaKutusu";
+import { gelirSuz } from "./arama";
+import { AramaSonucu, Durum, KatlamaDugmesi, Rozetler, useEkranVerisi, useKatlama } from "./ortak";
 import { FavokKarti } from "./favok";
 import { SmmSekmesi } from "./smm";
 
 function GelirTablosu(props: { gelir: GelirGorunumu["gelir"]; karsiVar: boolean }) {
   const { gelir, karsiVar } = props;
   const katlama = useKatlama();
+  const [aranan, setAranan] = useState("");
+  const a = aramaHali(aranan);
+  const satirlar = gelirSuz(gelir.satirlar, a);
   return (
-    <table class="tablo tablo-mali" data-testid="gelir-tablosu">
-      <thead>
-        <tr>
-          <th>{gelir.sutunlar.kalem}</th>
-          <th class="sayi">{gelir.sutunlar.donem}</th>
-          <th class="sayi">{gelir.sutunlar.pay}</th>
-          {karsiVar && <th class="sayi">{gelir.sutunlar.karsi}</th>}
-          {karsiVar && <th class="sayi">{gelir.sutunlar.karsiPay}</th>}
-        </tr>
-      </thead>
-      <tbody>
-        {gelir.satirlar.map((s) => {
-          const hesaplar = s.tur === "kalem" ? s.hesaplar : [];
-          const acik = katlama.acik(s.anahtar);
-          return [
-            <tr key={s.anahtar} class={s.tur === "ara" ? "toplam" : "bolum"}>
-              <td>
-                {hesaplar.length > 0 ? (
-                  <KatlamaDugmesi acik={acik} degistir={() => katlama.degistir(s.anahtar)}>
-                    {s.etiket}
-                  </KatlamaDugmesi>
-                ) : (
-                  s.etiket
-                )}
-              </td>
-              <td class="sayi">{s.tutarMetni}</td>
-              <td class="sayi soluk">{s.payMetni}</td>
-              {karsiVar && <td class="sayi">{s.karsiMetni}</td>}
-              {karsiVar && <td class="sayi soluk">{s.karsiPayMetni}</td>}
-            </tr>,
-            ...(acik ? hesaplar : []).map((h) => (
-              <tr key={s.anahtar + h.kod} data-hesap={h.kart ? h.kod : undefined}>
-                <td class="girinti-2">{h.etiket}</td>
-                <td class="sayi">{h.tutarMetni}</td>
-                <td class="sayi soluk">{h.payMetni}</td>
-                {karsiVar && <td class="sayi">{h.karsiMetni}</td>}
-                {karsiVar && <td class="sayi soluk">{h.karsiPayMetni}</td>}
-              </tr>
-            )),
-          ];
-        })}
-      </tbody>
-    </table>
+    <>
+      <div class="arama-satiri">
+        <AramaKutusu deger={aranan} degistir={setAranan} testid="gelir-arama" />
+        <AramaSonucu bos={a !== "" && satirlar.length === 0} />
+      </div>
+      <table class="tablo tablo-mali" data-testid="gelir-tablosu">
+        <thead>
+          <tr>
+            <th>{gelir.sutunlar.kalem}</th>
+            <th class="sayi">{gelir.sutunlar.donem}</th>
+            <th class="sayi">{gelir.sutunlar.pay}</th>
+            {karsiVar && <th class="sayi">{gelir.sutunlar.karsi}</th>}
+            {karsiVar && <th class="sayi">{gelir.sutunlar.karsiPay}</th>}
+          </tr>
+        </thead>
+        <tbody>
+          {satirlar.map((s) => {
+            const hesaplar = s.tur === "kalem" ? s.hesaplar : [];
+            const acik = a !== "" || katlama.acik(s.anahtar);
+            return [
+              <tr key={s.anahtar} class={s.tur === "ara" ? "toplam" : "bolum"}>
+                <td>
+                  {hesaplar.length > 0 ? (
+                    <KatlamaDugmesi acik={acik} degistir={() => katlama.degistir(s.anahtar)}>
+                      {s.etiket}
+                    </KatlamaDugmesi>
+                  ) : (
+                    s.etiket
+                  )}
+                </td>
+                <td class="sayi">{s.tutarMetni}</td>
+                <td class="sayi soluk">{s.payMetni}</td>
+                {karsiVar && <td class="sayi">{s.karsiMetni}</td>}
+                {karsiVar && <td class="sayi soluk">{s.karsiPayMetni}</td>}
+              </tr>,
+              ...(acik ? hesaplar : []).map((h) => (
+                <tr key={s.anahtar + h.kod} data-hesap={h.kart ? h.kod : undefined}>
+                  <td class="girinti-2">{h.etiket}</td>
+                  <td class="sayi">{h.tutarMetni}</td>
+                  <td class="sayi soluk">{h.payMetni}</td>
+                  {karsiVar && <td class="sayi">{h.karsiMetni}</td>}
+                  {karsiVar && <td class="sayi soluk">{h.karsiPayMetni}</td>}
+                </tr>
+              )),
+            ];
+          })}
+        </tbody>
+      </table>
+    </>
   );
 }
 

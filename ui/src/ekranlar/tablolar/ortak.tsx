@@ -1,13 +1,13 @@
 // Pieces the statement screens share: loading a screen's data, the badges,
 // the waiting or error line, and lines that fold.
-import { useEffect, useState } from "preact/hooks";
+import { useLayoutEffect, useState } from "preact/hooks";
 import type { ComponentChildren } from "preact";
 import { komut } from "../../core/kopru";
 import { KomutHatasi } from "../../core/hata";
 import type { KabukDurumu } from "../../core/gorunumler/kabuk";
 import type { KomutCevaplari } from "../../core/gorunumler/komutlar";
 import type { Rozet } from "../../core/gorunumler/tablolar";
-import { t } from "../../core/metin";
+import { m, t } from "../../core/metin";
 
 type EkranKomutu = "bilanco_ekrani" | "gelir_ekrani" | "karsilastirma_ekrani" | "oranlar_ekrani" | "denetim_ekrani";
 
@@ -16,7 +16,9 @@ export function useEkranVerisi<A extends EkranKomutu>(komutAdi: A, d: KabukDurum
   const [veri, setVeri] = useState<KomutCevaplari[A] | null>(null);
   const [hata, setHata] = useState<string | null>(null);
   const anahtar = JSON.stringify(arg);
-  useEffect(() => {
+  // Asked for as soon as the new state is drawn, not a frame later: a period
+  // switch waits on this answer before its figures show.
+  useLayoutEffect(() => {
     let gecerli = true;
     komut(komutAdi, arg).then(
       (v) => gecerli && (setVeri(v), setHata(null)),
@@ -48,6 +50,15 @@ export function Rozetler(props: { rozetler: RozetCipi[] }) {
 
 export function Durum(props: { hata: string | null }) {
   return props.hata ? <p role="alert">{props.hata}</p> : <p class="soluk">…</p>;
+}
+
+// Said when a search leaves no line, where the search box is.
+export function AramaSonucu(props: { bos: boolean }) {
+  return (
+    <span class="soluk" role="status">
+      {props.bos ? t(m("Eşleşen hesap yok", "No matching accounts")) : ""}
+    </span>
+  );
 }
 
 // Which of a table's lines are folded; all open at first.
