@@ -232,7 +232,10 @@ Sonuc<json> Oturum::donemKarti(const std::string& donemId) {
     const bool denk = denkMi(c.bakiyeToplami);
     const bool gecti = denk && c.tutarsizlik.empty() && c.tanimsiz.empty();
     const auto sayi = [](std::size_t n) { return sayiCifti(static_cast<double>(n)); };
-    return json{{"donem", donemJsona(*donem)},
+    // The rows go once, with the grid's texts, not again inside the period.
+    json donemBilgisi = donemJsona(*donem);
+    donemBilgisi.erase("satirlar");
+    return json{{"donem", std::move(donemBilgisi)},
                 {"dil", ayarlar_.dil},
                 {"bitisMetni", tarihCifti(donem->bitis)},
                 {"eklenmeMetni", zamanCifti(donem->eklenme)},

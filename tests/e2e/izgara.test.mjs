@@ -53,7 +53,8 @@ test("a 5,000-row period loads", async () => {
   writeFileSync(yol, buyukMizan(satirSayisi));
   await dosyaylaDonemEkle(sayfa, yol);
   await sayfa.getByTestId("menu-donemler").click();
-  await metinBekle(sayfa.locator("[data-testid=donem-listesi] tbody tr td.sayi").nth(1), String(satirSayisi));
+  // Counts are grouped as the language writes them.
+  await metinBekle(sayfa.locator("[data-testid=donem-listesi] tbody tr td.sayi").nth(1), "5.000");
 });
 
 test("the grid draws a window of rows, follows the keyboard and saves edits made far down", async () => {
@@ -150,7 +151,7 @@ test("a search narrows the grid, keeps edits, and the save still sends every row
   await kaydet(kart);
   await kart.getByRole("tab", { name: "Genel" }).click();
   const genel = await kart.locator("dl").first().textContent();
-  assert.match(genel, new RegExp(`Dosyadaki satır${satirSayisi}`));
+  assert.match(genel, /Dosyadaki satır5\.000/);
   await sayfa.keyboard.press("Escape");
   await bekle(async () => (await kart.count()) === 0);
   assert.deepEqual(hatalar, []);

@@ -32,7 +32,6 @@ export interface DonemKartiGorunumu {
     // Months the income statement covers, when set by hand.
     ay: number | null;
     kaynak: string;
-    satirlar: MizanSatiri[];
     eklenme: string;
     // Only on sample data.
     demo?: true;
