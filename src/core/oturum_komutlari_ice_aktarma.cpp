@@ -30,6 +30,22 @@ void iceAktarmaKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
     tablo.ekle({"mizan_durumu", {}, false, [&o](const KomutIstegi&) {
                     return Sonuc<KomutCevabi>(jsonCevap(o.mizanDurumu()));
                 }});
+    tablo.ekle({"mizan_donem_tut",
+                {{"yil", A::tamsayi},
+                 {"ay", A::tamsayi},
+                 {"kapsam", A::tamsayi},
+                 {"ad", A::metin},
+                 {"adElle", A::mantiksal}},
+                false,
+                [&o](const KomutIstegi& i) {
+                    const auto sayi = [&i](const char* ad) {
+                        return static_cast<int>(std::clamp<std::int64_t>(
+                            i.argumanlar[ad].get<std::int64_t>(), -1, 100000));
+                    };
+                    return bosCevap(
+                        o.mizanDonemiTut({sayi("yil"), sayi("ay"), sayi("kapsam"), metin(i, "ad"),
+                                          i.argumanlar["adElle"].get<bool>()}));
+                }});
     tablo.ekle({"mizan_sayfa", {{"sayfa", A::metin}}, false, [&o](const KomutIstegi& i) {
                     auto okuma = o.mizanSayfaSec(metin(i, "sayfa"));
                     if (!okuma) return Sonuc<KomutCevabi>(okuma.hata());

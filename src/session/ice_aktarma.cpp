@@ -85,7 +85,25 @@ json Oturum::dosyaOkumasiCevabi() const {
                                     "); its column mapping was applied."});
     const auto& donem = dosyaOkumasi_->okuma.dosyaDonemi;
     cevap["dosyaDonemi"] = donem ? donemOnerisi(*donem) : json(nullptr);
+    const auto& tutulan = dosyaOkumasi_->tutulanDonem;
+    cevap["tutulanDonem"] = tutulan ? json{{"yil", tutulan->yil},
+                                           {"ay", tutulan->ay},
+                                           {"kapsam", tutulan->kapsam},
+                                           {"ad", tutulan->ad},
+                                           {"adElle", tutulan->adElle}}
+                                    : json(nullptr);
     return cevap;
+}
+
+Durum Oturum::mizanDonemiTut(const TutulanDonem& donem) {
+    const std::scoped_lock kilit(kilit_);
+    if (!dosyaOkumasi_) return Hata{"okunmuş dosya yok", "no file has been read", ""};
+    if (donem.yil < 1900 || donem.yil > 9999 || donem.ay < 1 || donem.ay > 12 || donem.kapsam < 1 ||
+        donem.kapsam > 12)
+        return Hata{"geçersiz dönem", "invalid period",
+                    std::to_string(donem.yil) + "/" + std::to_string(donem.ay)};
+    dosyaOkumasi_->tutulanDonem = donem;
+    return basarili();
 }
 
 json Oturum::mizanDurumu() const {
@@ -113,8 +131,9 @@ Sonuc<json> Oturum::mizanOku(const std::string& dosyaAdi, std::string_view bayt,
         if (sayfaAdi) return Hata{"Sayfa bulunamadı", "Sheet not found", *sayfaAdi};
         return okunamadi.ile(Hata{"dosyada sayfa yok", "the file has no sheet", dosyaAdi}.metin());
     }
-    dosyaOkumasi_ = DosyaOkumasi{
-        dosyaAdi, std::move(*sayfalar), onizleme->sayfa, std::move(onizleme->okuma), {}};
+    dosyaOkumasi_ =
+        DosyaOkumasi{dosyaAdi, std::move(*sayfalar), onizleme->sayfa, std::move(onizleme->okuma),
+                     {},       std::nullopt};
     return dosyaOkumasiCevabi();
 }
 

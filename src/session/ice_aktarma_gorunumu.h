@@ -17,12 +17,23 @@
 namespace dengemat {
 
 // A file read for import and not yet added, with the user's changes.
+// The period settings as the user left them on the import screen, kept with
+// the file so that coming back shows them again.
+struct TutulanDonem {
+    int yil = 0;
+    int ay = 12;
+    int kapsam = 12;
+    std::string ad;
+    bool adElle = false;
+};
+
 struct DosyaOkumasi {
     std::string dosyaAdi;
     std::vector<Sayfa> sayfalar;
     std::size_t sayfa = 0;             // the sheet shown
     SayfaOkumasi okuma;                // its detection and the rows under the working mapping
     std::set<std::string> elleSecilen; // fields the user set by hand
+    std::optional<TutulanDonem> tutulanDonem;
 
     [[nodiscard]] const Sayfa& gosterilen() const { return sayfalar[sayfa]; }
     // The saved mapping the engine found is what the rows are read with.

@@ -201,6 +201,8 @@ public:
                                                  const std::optional<std::string>& sayfa,
                                                  const Ilerleme& ilerleme = {});
     [[nodiscard]] Sonuc<nlohmann::json> mizanSayfaSec(const std::string& sayfa);
+    // Keeps the period settings with the file held; refused without one.
+    [[nodiscard]] Durum mizanDonemiTut(const TutulanDonem& donem);
     // Puts a field on a column (none: takes it off); the column's previous
     // field lets it go.
     [[nodiscard]] Sonuc<nlohmann::json>

@@ -170,7 +170,9 @@ TEST_F(GorunumOrnekleri, ImportOfFilesAndPastedRows) {
     const json okuma = dosyaOku("mizan.csv", kMizanDosyasi, "tanindi");
     EXPECT_EQ(okuma["onizleme"]["satirSayisi"], 5);
     ornek("mizan_sayfa", "ayni", {{"sayfa", okuma["sayfa"]}});
-    EXPECT_FALSE(ornek("mizan_durumu", "dosyali")["dosya"].is_null());
+    ornek("mizan_donem_tut", "elle",
+          {{"yil", 2024}, {"ay", 12}, {"kapsam", 6}, {"ad", "Aralık"}, {"adElle", true}});
+    EXPECT_EQ(ornek("mizan_durumu", "dosyali")["dosya"]["tutulanDonem"]["kapsam"], 6);
     const json ekleme = {{"kaynak", "dosya"}, {"ad", "2025/12"}, {"yil", 2025},
                          {"ay", 12},          {"kapsam", 12},    {"hatirla", true}};
     EXPECT_EQ(ornek("mizan_ekle", "eklendi", ekleme)["durum"], "eklendi");

@@ -182,4 +182,13 @@ test("a file being imported keeps its period when the user comes back", async ()
   await sayfa.getByTestId("esleme").waitFor();
   assert.equal(await sayfa.getByTestId("yeni-donem-adi").inputValue(), "2024/12", "not the current month");
   assert.equal(await sayfa.getByTestId("donem-kapsami").inputValue(), "12");
+
+  // What the user typed there is kept with the file too.
+  await sayfa.getByTestId("yeni-donem-adi").fill("Aralık kapanış");
+  await sayfa.getByTestId("donem-kapsami").selectOption("6");
+  await sayfa.getByTestId("menu-donemler").click();
+  await sayfa.getByTestId("menu-veri").click();
+  await sayfa.getByTestId("esleme").waitFor();
+  await bekle(async () => (await sayfa.getByTestId("yeni-donem-adi").inputValue()) === "Aralık kapanış");
+  assert.equal(await sayfa.getByTestId("donem-kapsami").inputValue(), "6");
 });

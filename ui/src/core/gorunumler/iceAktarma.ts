@@ -71,6 +71,16 @@ export interface DosyaOkumasi {
   onerilenYol: "mizan" | "mali-tablo" | "bilinmiyor";
   duyuru?: IkiDilliMetin;
   dosyaDonemi: DonemOnerisi | null;
+  // The period settings as the user left them with this file.
+  tutulanDonem: TutulanDonem | null;
+}
+
+export interface TutulanDonem {
+  yil: number;
+  ay: number;
+  kapsam: number;
+  ad: string;
+  adElle: boolean;
 }
 
 export interface MizanDurumu {

@@ -56,6 +56,7 @@ export interface KomutCevaplari {
   mizan_sayfa: DosyaOkumasi;
   mizan_esleme: DosyaOkumasi;
   mizan_esleme_uygula: DosyaOkumasi;
+  mizan_donem_tut: null;
   mizan_izgara: YapistirmaOkumasi;
   mizan_ekle: MizanEklemeSonucu;
 

@@ -40,13 +40,20 @@ export function Veri(props: { d: KabukDurumu }) {
     const no = ++sonIstek.current;
     komut("mizan_durumu").then((d) => {
       if (no !== sonIstek.current) return;
-      setDonem({ ...(d.dosya?.dosyaDonemi ?? d.varsayilan), ad: "", adElle: false });
+      setDonem(d.dosya?.tutulanDonem ?? { ...(d.dosya?.dosyaDonemi ?? d.varsayilan), ad: "", adElle: false });
       setOkuma(d.dosya);
       setYapistirma(null);
       setIzgara(bosIzgara);
       if (d.dosya) setSekme("dosya");
     }, (e) => bildir(hataMetni(e)));
   }, [props.d.aktifFirma]);
+
+  // The file's period settings live with the file in the engine, so coming
+  // back to the screen shows them as they were left.
+  const dosyaDonemiDegisti = (b: DonemBilgisi) => {
+    setDonem(b);
+    komut("mizan_donem_tut", { ...b }).catch((e) => bildir(hataMetni(e)));
+  };
 
   const donemOner = (o: DonemOnerisi | null) => {
     if (o) setDonem((b) => ({ ...(b ?? { ad: "", adElle: false }), ...o, ad: "", adElle: false }));
@@ -205,7 +212,7 @@ export function Veri(props: { d: KabukDurumu }) {
           <div>
             <DosyaSekmesi o={okuma} degistir={(istek) => okumaGeldi(istek)} />
             <div class="donem-ekleme">
-              {donem && <DonemAyarlari b={donem} degistir={setDonem} />}
+              {donem && <DonemAyarlari b={donem} degistir={dosyaDonemiDegisti} />}
               <div class="dugmeler">
                 {okuma.hatirlaGoster && (
                   <label class="secim">
