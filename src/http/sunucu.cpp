@@ -93,6 +93,10 @@ public:
     }
 
     void sonraAkisAc(Yanit bas, AkisAyari ayar) {
+        // Taken now, not when the stream starts on the loop: a server stopped
+        // in between must still report the stream's end. Nothing else runs
+        // on the connection while its answer is awaited.
+        kapaninca_ = std::move(ayar.kapaninca);
         net::post(akis_.get_executor(),
                   [self = shared_from_this(), b = std::move(bas), a = std::move(ayar)]() mutable {
                       self->akisBaslat(std::move(b), std::move(a));
@@ -221,7 +225,6 @@ private:
         ekle("Connection", "close");
         baslik += "\r\n";
         baslik += ayar.ilkParca;
-        kapaninca_ = std::move(ayar.kapaninca);
         canliTutma_ = std::move(ayar.canliTutma);
         canliTutmaAraligi_ = ayar.canliTutmaAraligi;
         kuyrugaEkle(std::move(baslik));
