@@ -105,6 +105,8 @@ test("the header's menus open from the keyboard, move with the arrow keys and cl
     await ogeler.first().waitFor();
     const adlar = await ogeler.allTextContents();
     const odaktaki = () => sayfa.evaluate(() => document.activeElement?.textContent ?? "");
+    // Focus moves once the list is drawn, which a busy machine may show first.
+    await bekle(async () => (await odaktaki()) === adlar[0]).catch(() => {});
     assert.equal(await odaktaki(), adlar[0], `${menu}: opening focuses the first item`);
     await sayfa.keyboard.press("ArrowDown");
     assert.equal(await odaktaki(), adlar[1], `${menu}: Down moves to the next item`);
