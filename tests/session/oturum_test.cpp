@@ -205,7 +205,7 @@ TEST_F(OturumTesti, GridCellsAreReadInTheirLanguage) {
         const std::vector<IzgaraSatiri> izgara = {
             {0, true, "100", "Kasa", std::string(k.borc), std::string(""), std::string("")}};
         const Durum sonuc = o->donemSatirlariKaydet(donemId, izgara, std::string(k.dil));
-        const auto& satir = o->firmaVerisi(id)->donemler[0].satirlar.at(0);
+        const MizanSatiri satir = o->firmaVerisi(id)->donemler[0].satirlar.at(0);
         if (k.hata != nullptr) {
             ASSERT_FALSE(sonuc) << k.borc;
             EXPECT_EQ(sonuc.hata().metin(), k.hata);
