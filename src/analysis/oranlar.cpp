@@ -349,10 +349,6 @@ const std::vector<OranTanimi>& tanimlar() {
     return liste;
 }
 
-double grup(const Bilanco& b, std::string_view kod) {
-    return grupToplami(b, kod);
-}
-
 double satirTutari(const GelirTablosu& g, std::string_view kod) {
     const GelirKalemi* k = gelirKalemi(g, kod);
     return k == nullptr ? 0.0 : k->tutar;
@@ -475,12 +471,12 @@ OranTemeli oranTemeliKur(const DonemAnalizi& a) {
     t.kvyk = bolumToplami(b, "3");
     t.uvyk = bolumToplami(b, "4");
     t.ozkaynak = bolumToplami(b, "5");
-    t.hazirDeger = grup(b, "10");
-    t.menkulKiymet = grup(b, "11");
-    t.ticariAlacak = grup(b, "12");
-    t.stok = grup(b, "15");
-    t.ticariBorc = grup(b, "32");
-    t.maliBorc = kurusaYuvarla(grup(b, "30") + grup(b, "40"));
+    t.hazirDeger = grupToplami(b, "10");
+    t.menkulKiymet = grupToplami(b, "11");
+    t.ticariAlacak = grupToplami(b, "12");
+    t.stok = grupToplami(b, "15");
+    t.ticariBorc = grupToplami(b, "32");
+    t.maliBorc = kurusaYuvarla(grupToplami(b, "30") + grupToplami(b, "40"));
     t.netSatis = araToplamTutari(g, "netSatis");
     t.smm = eksi(satirTutari(g, "C"));
     t.brutKar = araToplamTutari(g, "brutKar");
@@ -488,7 +484,8 @@ OranTemeli oranTemeliKur(const DonemAnalizi& a) {
     t.finansmanGideri = eksi(satirTutari(g, "H"));
     t.vergiOncesiKar = araToplamTutari(g, "vergiOncesi");
     t.netKar = araToplamTutari(g, "netKar");
-    t.birikmisKar = kurusaYuvarla(grup(b, "54") + grup(b, "57") + grup(b, "58") + grup(b, "59"));
+    t.birikmisKar = kurusaYuvarla(grupToplami(b, "54") + grupToplami(b, "57") +
+                                  grupToplami(b, "58") + grupToplami(b, "59"));
     const std::optional<int> ay = a.donem.ay;
     t.ay = ay && *ay != 0 ? std::clamp(*ay, 1, 12) : 12;
     return t;
