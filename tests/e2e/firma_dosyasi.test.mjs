@@ -88,6 +88,8 @@ test("a path that cannot be opened or saved to says why", async () => {
     await sayfa.getByTestId("metin-girdi").press("Enter");
     await metinBekle(sayfa.getByTestId("bildirim"), beklenen);
   }
+  // A notice on screen follows a language switch.
   await sayfa.getByTestId("dil-secici").selectOption("tr");
+  await metinBekle(sayfa.getByTestId("bildirim"), durumlar[2][3]);
   assert.deepEqual(hatalar, []);
 });

@@ -5,7 +5,7 @@ import { aktifDonem, aktifFirma } from "../core/durum";
 import type { KabukDurumu } from "../core/gorunumler/kabuk";
 import { dil, m, t } from "../core/metin";
 import { AcilirMenu, MenuAyraci, MenuOgesi } from "./acilirMenu";
-import { bildir } from "./bildirim";
+import { hataBildir } from "./bildirim";
 import { diyalog } from "./diyalog";
 import { FirmaYoneticisi } from "./diyaloglar/firma";
 import { YedekKurtarma } from "./diyaloglar/yedek";
@@ -94,7 +94,7 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
             <select
               data-testid="donem-secici"
               value={d.aktif ?? ""}
-              onChange={(e) => komut("aktif_donem_sec", { id: (e.target as HTMLSelectElement).value }).catch((x) => bildir(String(x)))}
+              onChange={(e) => komut("aktif_donem_sec", { id: (e.target as HTMLSelectElement).value }).catch((x) => hataBildir(x))}
             >
               {donemSecenekleri(d.donemler)}
             </select>
@@ -106,7 +106,7 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
               value={d.karsi ?? ""}
               onChange={(e) => {
                 const v = (e.target as HTMLSelectElement).value;
-                komut("karsi_donem_sec", { id: v || null }).catch((x) => bildir(String(x)));
+                komut("karsi_donem_sec", { id: v || null }).catch((x) => hataBildir(x));
               }}
             >
               <option value="">{t(m("— yok —", "— none —"))}</option>

@@ -6,7 +6,7 @@ import { KomutHatasi } from "../core/hata";
 import { aktifDonem, aktifFirma, kabuk, useKabuk } from "../core/durum";
 import type { KabukDurumu } from "../core/gorunumler/kabuk";
 import { m, t } from "../core/metin";
-import { bildir, useBildirim } from "./bildirim";
+import { bildir, bildirimYazisi, hataBildir, useBildirim } from "./bildirim";
 import { IlerlemeCubugu } from "./IlerlemeCubugu";
 import { Baslik } from "./Baslik";
 import { diyalog, diyalogAcikMi, DiyalogYeri, useDiyalogAcik, ustDiyaloguKapat } from "./diyalog";
@@ -86,8 +86,8 @@ export function Kabuk() {
         const k = kabuk.durum;
         if (k && k.donemler.length > 0 && k.menu.some((g) => g.ekranlar.some((e) => e.id === "bilanco"))) git("bilanco");
         void komut("otomatik_yedek").then(
-          (s) => s && bildir(t(s.mesaj)),
-          (e) => bildir(e instanceof KomutHatasi ? t(e.metin) : String(e)),
+          (s) => s && bildir(s.mesaj),
+          (e) => hataBildir(e),
         );
       })
       .catch((e) => setHata(e instanceof KomutHatasi ? t(e.metin) : String(e)));
@@ -126,7 +126,7 @@ export function Kabuk() {
     if (hesap) {
       ogeler.push({
         etiket: t(m("Hesap kodunu kopyala", "Copy account code")),
-        eylem: () => navigator.clipboard?.writeText(hesap).then(() => bildir(t(m("Kopyalandı", "Copied")))),
+        eylem: () => navigator.clipboard?.writeText(hesap).then(() => bildir(m("Kopyalandı", "Copied"))),
       });
     } else if (donemId) {
       const p = d.donemler.find((x) => x.id === donemId);
@@ -243,7 +243,7 @@ export function Kabuk() {
       <IlerlemeCubugu />
       {bildirim && (
         <div class="bildirim" role="status" data-testid="bildirim">
-          {bildirim}
+          {bildirimYazisi(bildirim)}
         </div>
       )}
     </div>

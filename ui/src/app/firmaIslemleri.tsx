@@ -7,7 +7,7 @@ import { dil, m, t } from "../core/metin";
 import { kabuk } from "../core/durum";
 import type { DosyaIslemSonucu } from "../core/gorunumler/firma";
 import type { FirmaOzeti } from "../core/gorunumler/kabuk";
-import { bildir } from "./bildirim";
+import { bildir, hataBildir } from "./bildirim";
 import { diyalog } from "./diyalog";
 import { MetinSor, Onay, ParolaIste, ParolaKur } from "./diyaloglar/basit";
 import { git } from "./gezinti";
@@ -17,10 +17,6 @@ const dosyaFiltresi = () => ({
   name: t(m("Dengemat firma dosyası", "Dengemat company file")),
   extensions: ["dengemat", "falvimora"],
 });
-
-function hataBildir(e: unknown): void {
-  bildir(e instanceof KomutHatasi ? t(e.metin) : String(e));
-}
 
 // A place to save to: the window's own dialog, or a path typed in a browser
 // (the engine runs on this computer and writes there).
@@ -89,7 +85,7 @@ export async function firmaKaydet(
         parola = p;
         continue;
       }
-      if (sonuc.mesaj) bildir(t(sonuc.mesaj));
+      if (sonuc.mesaj) bildir(sonuc.mesaj);
       return;
     }
   } catch (e) {
@@ -151,7 +147,7 @@ export async function firmaDosyasiAc(verilenYol?: string): Promise<void> {
       onay = true;
       continue;
     }
-    if (sonuc.mesaj) bildir(t(sonuc.mesaj));
+    if (sonuc.mesaj) bildir(sonuc.mesaj);
     await kabuk.yenile();
     git(sonuc.ekran === "bilanco" && kabuk.durum?.menu.some((g) => g.ekranlar.some((e) => e.id === "bilanco")) ? "bilanco" : "donemler");
     return;
@@ -163,7 +159,7 @@ export async function yeniFirmaOlustur(): Promise<void> {
   if (girdi === null) return;
   try {
     const firma = await komut("firma_ekle", girdi);
-    bildir(dil() === "en" ? `Company "${firma.ad}" created.` : `"${firma.ad}" firması oluşturuldu.`);
+    bildir(m(`"${firma.ad}" firması oluşturuldu.`, `Company "${firma.ad}" created.`));
     await kabuk.yenile();
     git(kabuk.durum?.menu.some((g) => g.ekranlar.some((e) => e.id === "veri")) ? "veri" : "pano");
   } catch (e) {

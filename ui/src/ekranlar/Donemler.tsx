@@ -1,15 +1,12 @@
 // The periods list: rename in place, open the card, delete, sample data.
 import { useState } from "preact/hooks";
 import { komut } from "../core/kopru";
-import { KomutHatasi } from "../core/hata";
 import type { DonemOzeti, KabukDurumu } from "../core/gorunumler/kabuk";
 import { dil, m, t } from "../core/metin";
-import { bildir } from "../app/bildirim";
+import { hataBildir } from "../app/bildirim";
 import { diyalog } from "../app/diyalog";
 import { Onay } from "../app/diyaloglar/basit";
 import { DonemKarti } from "../app/diyaloglar/donemKarti";
-
-const hataBildir = (e: unknown) => bildir(e instanceof KomutHatasi ? t(e.metin) : String(e));
 
 export function donemKartiAc(id: string, sekme?: string): void {
   void diyalog((b) => <DonemKarti donemId={id} ilkSekme={sekme} bitir={b} />);

@@ -3,7 +3,7 @@ import { komut } from "../core/kopru";
 import { aktifDonem, aktifFirma } from "../core/durum";
 import type { KabukDurumu } from "../core/gorunumler/kabuk";
 import { m, t } from "../core/metin";
-import { bildir } from "../app/bildirim";
+import { hataBildir } from "../app/bildirim";
 import { git } from "../app/gezinti";
 
 export function Pano(props: { d: KabukDurumu }) {
@@ -34,7 +34,7 @@ export function Pano(props: { d: KabukDurumu }) {
           <button
             class="birincil"
             data-testid="ornek-yukle"
-            onClick={() => komut("ornek_yukle").then(() => git("donemler"), (e) => bildir(String(e)))}
+            onClick={() => komut("ornek_yukle").then(() => git("donemler"), (e) => hataBildir(e))}
           >
             {t(m("Örnek veriyle dene", "Try with sample data"))}
           </button>

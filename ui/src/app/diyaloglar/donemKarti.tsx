@@ -1,16 +1,13 @@
 // The period card: general facts, the rows, the checks and a summary.
 import { useEffect, useRef, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
-import { KomutHatasi } from "../../core/hata";
 import type { DonemKartiGorunumu, TutarCifti } from "../../core/gorunumler/donemKarti";
 import { m, t } from "../../core/metin";
 import { Diyalog, diyalog } from "../diyalog";
-import { bildir } from "../bildirim";
+import { hataBildir } from "../bildirim";
 import { Sekmeler, SekmePaneli } from "../sekmeler";
 import { Onay } from "./basit";
 import { MizanIzgarasi } from "./mizanIzgarasi";
-
-const hataMetni = (e: unknown) => (e instanceof KomutHatasi ? t(e.metin) : String(e));
 
 // Esc, Alt+C or × with edits not saved asks first, as reloading a company does.
 function atilsinMi(): Promise<boolean> {
@@ -61,7 +58,7 @@ export function DonemKarti(props: { donemId: string; ilkSekme?: string; bitir: (
       await komut("donem_degistir", { id: props.donemId, ad, ay });
       await yukle();
     } catch (e) {
-      bildir(hataMetni(e));
+      hataBildir(e);
     }
   };
   return (

@@ -5,12 +5,11 @@
 import { Component } from "preact";
 import { useLayoutEffect, useMemo, useRef, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
-import { KomutHatasi } from "../../core/hata";
 import type { IkiDilliMetin } from "../../core/hata";
 import type { IzgaraSatiriGorunumu } from "../../core/gorunumler/donemKarti";
 import { aramaHali, onbellekliEslestirici } from "../../core/arama";
 import { m, t } from "../../core/metin";
-import { bildir } from "../bildirim";
+import { bildir, hataBildir } from "../bildirim";
 import { AramaKutusu } from "../aramaKutusu";
 
 export type Alan = "kod" | "ad" | "borc" | "alacak" | "bakiye";
@@ -266,9 +265,9 @@ export function MizanIzgarasi(props: {
     try {
       await komut("donem_satirlari_kaydet", { id: props.donemId, satirlar: izgara.current, dil: props.dil });
       await props.yenile();
-      bildir(t(m("Mizan kaydedildi", "Trial balance saved")));
+      bildir(m("Mizan kaydedildi", "Trial balance saved"));
     } catch (e) {
-      bildir(e instanceof KomutHatasi ? t(e.metin) : String(e));
+      hataBildir(e);
     }
   };
 

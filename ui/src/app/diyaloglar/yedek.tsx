@@ -1,13 +1,11 @@
 // Backup and recovery.
 import { useEffect, useState } from "preact/hooks";
 import { komut } from "../../core/kopru";
-import { KomutHatasi, type IkiDilliMetin } from "../../core/hata";
+import type { IkiDilliMetin } from "../../core/hata";
 import type { KurtarmaGirdisi, KurtarmaListesi, YedekAyari } from "../../core/gorunumler/yedek";
 import { dil, m, t } from "../../core/metin";
 import { Diyalog } from "../diyalog";
-import { bildir } from "../bildirim";
-
-const hataMetni = (e: unknown) => (e instanceof KomutHatasi ? t(e.metin) : String(e));
+import { bildir, hataBildir } from "../bildirim";
 
 function GirdiTablosu(props: { girdiler: KurtarmaGirdisi[]; dugme: IkiDilliMetin; eylem: (g: KurtarmaGirdisi) => void }) {
   return (
@@ -57,16 +55,16 @@ export function YedekKurtarma(props: { bitir: (d: null) => void }) {
       });
       await yukle();
     } catch (e) {
-      bildir(hataMetni(e));
+      hataBildir(e);
     }
   };
   const simdi = async () => {
     try {
       const s = await komut("yedek_al");
-      bildir(t(s.mesaj));
+      bildir(s.mesaj);
       await yukle();
     } catch (e) {
-      bildir(hataMetni(e));
+      hataBildir(e);
     }
   };
   const kisaParola = ayar.parolali && !ayar.parolaVar && parola.length < 8;
@@ -147,7 +145,7 @@ export function YedekKurtarma(props: { bitir: (d: null) => void }) {
               <GirdiTablosu
                 girdiler={kurtarma.listedeYok}
                 dugme={m("Listeye ekle", "Add to list")}
-                eylem={(g) => komut("kurtarma_listeye_ekle", { id: g.id }).then(yukle, (e) => bildir(hataMetni(e)))}
+                eylem={(g) => komut("kurtarma_listeye_ekle", { id: g.id }).then(yukle, (e) => hataBildir(e))}
               />
             </>
           )}
@@ -159,9 +157,9 @@ export function YedekKurtarma(props: { bitir: (d: null) => void }) {
                 dugme={m("Geri getir", "Restore")}
                 eylem={(g) =>
                   komut("kurtarma_geri_getir", { dosya: g.id }).then(() => {
-                    bildir(t(m("Firma geri getirildi — adını firma yöneticisinden değiştirebilirsiniz.", "Company restored — rename it from the company manager.")));
+                    bildir(m("Firma geri getirildi — adını firma yöneticisinden değiştirebilirsiniz.", "Company restored — rename it from the company manager."));
                     return yukle();
-                  }, (e) => bildir(hataMetni(e)))
+                  }, (e) => hataBildir(e))
                 }
               />
             </>

@@ -6,7 +6,7 @@ import { dosyaAc, komutHam, komut, yolKodla } from "../../core/kopru";
 import { KomutHatasi } from "../../core/hata";
 import type { KabukDurumu } from "../../core/gorunumler/kabuk";
 import { m, t } from "../../core/metin";
-import { bildir } from "../../app/bildirim";
+import { bildir, hataBildir } from "../../app/bildirim";
 import { diyalog } from "../../app/diyalog";
 import { Onay } from "../../app/diyaloglar/basit";
 import { git } from "../../app/gezinti";
@@ -45,14 +45,14 @@ export function Veri(props: { d: KabukDurumu }) {
       setYapistirma(null);
       setIzgara(bosIzgara);
       if (d.dosya) setSekme("dosya");
-    }, (e) => bildir(hataMetni(e)));
+    }, (e) => hataBildir(e));
   }, [props.d.aktifFirma]);
 
   // The file's period settings live with the file in the engine, so coming
   // back to the screen shows them as they were left.
   const dosyaDonemiDegisti = (b: DonemBilgisi) => {
     setDonem(b);
-    komut("mizan_donem_tut", { ...b }).catch((e) => bildir(hataMetni(e)));
+    komut("mizan_donem_tut", { ...b }).catch((e) => hataBildir(e));
   };
 
   const donemOner = (o: DonemOnerisi | null) => {
@@ -70,13 +70,13 @@ export function Veri(props: { d: KabukDurumu }) {
       if (yeniDosya) {
         donemOner(o.dosyaDonemi);
         setHatirla(true);
-        if (o.duyuru) bildir(t(o.duyuru));
+        if (o.duyuru) bildir(o.duyuru);
       }
     } catch (e) {
       if (yeniDosya) {
         setSekme("dosya");
         setDosyaHatasi(hataMetni(e));
-      } else bildir(hataMetni(e));
+      } else hataBildir(e);
     } finally {
       setMesgul(false);
     }
@@ -110,7 +110,7 @@ export function Veri(props: { d: KabukDurumu }) {
         if (evet) await ekle(kaynak, true);
         return;
       }
-      bildir(t(s.mesaj));
+      bildir(s.mesaj);
       if (kaynak === "dosya") setOkuma(null);
       else {
         setYapistirma(null);
@@ -118,17 +118,17 @@ export function Veri(props: { d: KabukDurumu }) {
       }
       git("bilanco");
     } catch (e) {
-      bildir(hataMetni(e));
+      hataBildir(e);
     }
   };
 
   const ornek = () =>
     komut("ornek_yukle").then(
       () => {
-        bildir(t(m("Örnek veri yüklendi (DEMO).", "Sample data loaded (DEMO).")));
+        bildir(m("Örnek veri yüklendi (DEMO).", "Sample data loaded (DEMO)."));
         git("donemler");
       },
-      (e) => bildir(hataMetni(e)),
+      (e) => hataBildir(e),
     );
 
   const ornekDugmesi = (
@@ -187,7 +187,7 @@ export function Veri(props: { d: KabukDurumu }) {
             setIzgara(g);
             if (o || !izgaraDoluMu(g)) setYapistirma(o);
           }}
-          hata={(e) => bildir(hataMetni(e))}
+          hata={(e) => hataBildir(e)}
         />
         {yapistirma && <SatirOnizlemesi o={yapistirma.onizleme} hatalar={yapistirma.hatalar} />}
         {yapistirma && yapistirma.onizleme.satirSayisi > 0 && donem && (
