@@ -29,11 +29,15 @@ function yaz(ad, olcumler, hedef) {
   console.log(`${ad.padEnd(52)} median ${m.toFixed(1).padStart(7)} ms  (${uclar})${ek}`);
 }
 
-// A key's two figures; the aim is for the painted one, whose floor is the
-// wait for the next frame.
+// A key's three figures. The aim is for the page's own work on the key (its
+// input handlers and the redraw they ask for): when that fits in a frame,
+// the key shows in the next frame. The painted figure adds the input
+// pipeline and the wait for that frame, which the bare input's figures show
+// without any of our work.
 function tusYaz(ad, o, hedef) {
+  yaz(`${ad}: input → our work done`, o.kendi, hedef);
   yaz(`${ad}: key → work done`, o.is);
-  yaz(`${ad}: key → painted`, o.boya, hedef);
+  yaz(`${ad}: key → painted`, o.boya);
 }
 
 // Page-side helpers: wait for a condition (checked on every DOM change),
@@ -61,7 +65,17 @@ function yardimcilariKur() {
     // the page's own work (its handlers and the redraw they ask for), and
     // to the end of the frame that shows it.
     tusOlc(el) {
-      const olcumler = { is: [], boya: [] };
+      const olcumler = { is: [], boya: [], kendi: [] };
+      // Capture on the window runs before any handler of the page.
+      window.addEventListener(
+        "input",
+        (e) => {
+          if (e.target !== el) return;
+          const t1 = performance.now();
+          setTimeout(() => olcumler.kendi.push(performance.now() - t1), 0);
+        },
+        true,
+      );
       el.addEventListener(
         "keydown",
         (e) => {
@@ -99,9 +113,9 @@ const kapaliMi = (sayfa) => sayfa.evaluate(() => !document.querySelector("[data-
 async function kartOlc(sayfa, donemAdi, satir) {
   const acilis = [];
   const sekme = [];
-  const hucreTuslari = { is: [], boya: [] };
-  const aramalar = { is: [], boya: [] };
-  const ekle = (hedef, o) => (hedef.is.push(...o.is), hedef.boya.push(...o.boya));
+  const hucreTuslari = { is: [], boya: [], kendi: [] };
+  const aramalar = { is: [], boya: [], kendi: [] };
+  const ekle = (hedef, o) => (hedef.is.push(...o.is), hedef.boya.push(...o.boya), hedef.kendi.push(...o.kendi));
   let kartKomutu;
   for (let n = 0; n < tekrar; n++) {
     acilis.push(
