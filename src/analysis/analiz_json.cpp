@@ -261,4 +261,72 @@ json nakitAkisJsona(const NakitAkisTablosu& t) {
             {"uyarilar", metinler(t.uyarilar)}};
 }
 
+json erkenUyariJsona(const ErkenUyari& u) {
+    json egilim = json::array();
+    for (const EgilimNoktasi& n : u.egilim)
+        egilim.push_back({{"donem", n.donem}, {"deger", n.deger}});
+    json hesaplar = json::array();
+    for (const UyariHesabi& h : u.hesaplar)
+        hesaplar.push_back({{"kod", h.kod}, {"ad", h.ad}, {"deger", h.deger}});
+    return {{"id", u.id},
+            {"baslik", ikiDilliMetinJsona(u.baslik)},
+            {"seviye", u.seviye},
+            {"ozet", ikiDilliMetinJsona(u.ozet)},
+            {"egilim", std::move(egilim)},
+            {"tahmin", secimli(u.tahmin)},
+            {"oneri", ikiDilliMetinJsona(u.oneri)},
+            {"ekran", u.ekran},
+            {"hesaplar", std::move(hesaplar)},
+            {"dax", u.dax ? json(*u.dax) : json(nullptr)}};
+}
+
+json erkenUyarilarJsona(const std::vector<ErkenUyari>& uyarilar,
+                        const std::optional<ErkenUyari>& enCokDegisen) {
+    json dizi = json::array();
+    for (const ErkenUyari& u : uyarilar)
+        dizi.push_back(erkenUyariJsona(u));
+    return {{"uyarilar", std::move(dizi)},
+            {"enCokDegisen", enCokDegisen ? erkenUyariJsona(*enCokDegisen) : json(nullptr)}};
+}
+
+json panoOzetiJsona(const PanoOzeti& o) {
+    json kutular = json::array();
+    for (const PanoKutusu& k : o.kutular)
+        kutular.push_back({{"id", k.id},
+                           {"etiket", ikiDilliMetinJsona(k.etiket)},
+                           {"deger", secimli(k.deger)},
+                           {"birim", k.birim},
+                           {"degisim", secimli(k.degisim)},
+                           {"durum", k.durum},
+                           {"dipnot", secimli(k.dipnot)}});
+    const auto hesaplar = [](const std::vector<PanoHesabi>& liste) {
+        json dizi = json::array();
+        for (const PanoHesabi& h : liste)
+            dizi.push_back({{"kod", h.kod},
+                            {"ad", h.ad},
+                            {"tutar", h.tutar},
+                            {"degisim", secimli(h.degisim)},
+                            {"oran", secimli(h.oran)}});
+        return dizi;
+    };
+    json trend = json::array();
+    for (const PanoTrendi& t : o.trend)
+        trend.push_back(
+            {{"ad", t.ad}, {"aktif", t.aktif}, {"netSatis", t.netSatis}, {"netKar", t.netKar}});
+    return {{"donemAdi", o.donemAdi},
+            {"karsiAdi", o.karsiAdi},
+            {"demo", o.demo},
+            {"kutular", std::move(kutular)},
+            {"enBuyuk", hesaplar(o.enBuyuk)},
+            {"enCokDegisen", hesaplar(o.enCokDegisen)},
+            {"trend", std::move(trend)},
+            {"uzunlukNotu", secimli(o.uzunlukNotu)},
+            {"uyari",
+             {{"kritik", o.uyari.kritik},
+              {"uyari", o.uyari.uyari},
+              {"erken", o.uyari.erken},
+              {"ilk", metinler(o.uyari.ilk)}}},
+            {"hesaplanamayan", o.hesaplanamayan}};
+}
+
 } // namespace dengemat

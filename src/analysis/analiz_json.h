@@ -13,11 +13,13 @@
 
 #include "analysis/bilanco.h"
 #include "analysis/bulgular.h"
+#include "analysis/erken_uyari.h"
 #include "analysis/favok.h"
 #include "analysis/gelir_tablosu.h"
 #include "analysis/karsilastirma.h"
 #include "analysis/nakit_akis.h"
 #include "analysis/oranlar.h"
+#include "analysis/pano.h"
 #include "analysis/smm_tablosu.h"
 
 namespace dengemat {
@@ -33,5 +35,10 @@ namespace dengemat {
 [[nodiscard]] nlohmann::json oranSetiJsona(const OranSeti& set, const DuPontSonucu& duPont);
 [[nodiscard]] nlohmann::json bulgularJsona(const std::vector<Bulgu>& bulgular);
 [[nodiscard]] nlohmann::json nakitAkisJsona(const NakitAkisTablosu& tablo);
+[[nodiscard]] nlohmann::json erkenUyariJsona(const ErkenUyari& uyari);
+// {"uyarilar": [...], "enCokDegisen": <warning or null>}
+[[nodiscard]] nlohmann::json erkenUyarilarJsona(const std::vector<ErkenUyari>& uyarilar,
+                                                const std::optional<ErkenUyari>& enCokDegisen);
+[[nodiscard]] nlohmann::json panoOzetiJsona(const PanoOzeti& ozet);
 
 } // namespace dengemat

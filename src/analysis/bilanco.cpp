@@ -156,4 +156,14 @@ double grupToplami(const Bilanco& bilanco, std::string_view grup) {
     return 0;
 }
 
+std::vector<const TabloHesabi*> bilancoHesaplari(const Bilanco& bilanco) {
+    std::vector<const TabloHesabi*> sonuc;
+    for (const auto* taraf : {&bilanco.aktif, &bilanco.pasif})
+        for (const BilancoBolumu& bolum : *taraf)
+            for (const BilancoGrubu& g : bolum.gruplar)
+                for (const TabloHesabi& h : g.hesaplar)
+                    sonuc.push_back(&h);
+    return sonuc;
+}
+
 } // namespace dengemat

@@ -107,4 +107,8 @@ struct Bilanco {
 // liabilities side; 0 when there is none.
 [[nodiscard]] double grupToplami(const Bilanco& bilanco, std::string_view grup);
 
+// Every account line of both sides, assets first, in statement order; the
+// result line included. Borrowed from `bilanco`.
+[[nodiscard]] std::vector<const TabloHesabi*> bilancoHesaplari(const Bilanco& bilanco);
+
 } // namespace dengemat

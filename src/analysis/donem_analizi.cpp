@@ -62,6 +62,14 @@ const DonemAnalizi* analizBul(std::span<const DonemAnalizi> analizler, std::stri
     return nullptr;
 }
 
+const DonemAnalizi* analizAdlaBul(std::span<const DonemAnalizi> analizler,
+                                  std::string_view idVeyaAd) {
+    if (const DonemAnalizi* a = analizBul(analizler, idVeyaAd)) return a;
+    for (const DonemAnalizi& analiz : analizler)
+        if (analiz.donem.ad == idVeyaAd) return &analiz;
+    return nullptr;
+}
+
 const DonemAnalizi* oncekiDonemAnalizi(std::span<const DonemAnalizi> analizler,
                                        std::string_view donemId) {
     const DonemAnalizi* bu = analizBul(analizler, donemId);

@@ -59,4 +59,8 @@ oncekiDonemUyarisi(std::span<const DonemAnalizi> analizler, std::string_view don
 [[nodiscard]] const DonemAnalizi* analizBul(std::span<const DonemAnalizi> analizler,
                                             std::string_view donemId);
 
+// As a user names a period: its id, else the first with that name.
+[[nodiscard]] const DonemAnalizi* analizAdlaBul(std::span<const DonemAnalizi> analizler,
+                                                std::string_view idVeyaAd);
+
 } // namespace dengemat

@@ -79,10 +79,6 @@ void gelirYaz(std::ostream& out, const json& g, Dil dil) {
     }
 }
 
-const std::string& secili(const IkiDilliMetin& m, Dil dil) {
-    return dil == Dil::en ? m.en : m.tr;
-}
-
 void oranlarYaz(std::ostream& out, const OranSeti& set, const DuPontSonucu& duPont, Dil dil) {
     out << (dil == Dil::en ? "RATIOS" : "ORANLAR") << '\n';
     for (const std::string_view grup : kOranGruplari) {

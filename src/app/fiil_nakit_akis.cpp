@@ -18,18 +18,6 @@ namespace dengemat {
 
 namespace {
 
-const DonemAnalizi* bul(const std::vector<DonemAnalizi>& analizler, const std::string& ad) {
-    for (const DonemAnalizi& a : analizler)
-        if (a.donem.id == ad) return &a;
-    for (const DonemAnalizi& a : analizler)
-        if (a.donem.ad == ad) return &a;
-    return nullptr;
-}
-
-const std::string& secili(const IkiDilliMetin& m, Dil dil) {
-    return dil == Dil::en ? m.en : m.tr;
-}
-
 constexpr std::size_t kAd = 60;
 constexpr std::size_t kTutar = 18;
 
@@ -92,8 +80,8 @@ int fiilNakitAkis(const std::vector<std::string>& dosyalar, const NakitAkisSecen
         const DonemAnalizi* once = nullptr;
         const DonemAnalizi* sonra = nullptr;
         if (secenek.onceki) {
-            once = bul(analizler, *secenek.onceki);
-            sonra = bul(analizler, *secenek.simdiki);
+            once = analizAdlaBul(analizler, *secenek.onceki);
+            sonra = analizAdlaBul(analizler, *secenek.simdiki);
             if (once == nullptr || sonra == nullptr)
                 return hataVer(err, Hata{"Dönem bulunamadı", "Period not found",
                                          once == nullptr ? *secenek.onceki : *secenek.simdiki});

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "base/hata.h"
+#include "workspace/dil.h"
+#include "workspace/kayitlar.h"
 
 namespace dengemat {
 
@@ -26,6 +28,11 @@ template <typename F> int korumali(std::ostream& err, F govde, const std::string
     } catch (const std::exception& h) {
         return hataVer(err, Hata{"Beklenmeyen hata", "Unexpected error", h.what()});
     }
+}
+
+// A bilingual text in the language of a readable table.
+inline const std::string& secili(const IkiDilliMetin& m, Dil dil) {
+    return dil == Dil::en ? m.en : m.tr;
 }
 
 } // namespace dengemat

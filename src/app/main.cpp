@@ -5,6 +5,7 @@
 #include "app/fiil_firma.h"
 #include "app/fiil_mizan_oku.h"
 #include "app/fiil_nakit_akis.h"
+#include "app/fiil_pano.h"
 #include "app/sunucu_calistir.h"
 #include "app/yigin_ayari.h"
 #include "base/dosya.h"
@@ -105,6 +106,22 @@ int main(int argc, char** argv) {
     nakitAkisFiili->add_option("--dil", dil, "tr ya da en / tr or en");
     nakitAkisFiili->add_flag("--json", json, "JSON çıktı / JSON output");
 
+    PanoSecenekleri pano;
+    auto* uyarilarFiili = uygulama.add_subcommand(
+        "uyarilar", "Dönemlerin gidişinden erken uyarılar / early warnings across the periods");
+    uyarilarFiili->add_option("DOSYA", analizDosyalari, "Dönem dosyaları / period files")
+        ->required();
+    uyarilarFiili->add_option("--dil", dil, "tr ya da en / tr or en");
+    uyarilarFiili->add_flag("--json", json, "JSON çıktı / JSON output");
+    auto* panoFiili =
+        uygulama.add_subcommand("pano", "Bir dönemin pano özeti / dashboard summary of one period");
+    panoFiili->add_option("DOSYA", analizDosyalari, "Dönem dosyaları / period files")->required();
+    panoFiili->add_option("--aktif", pano.aktif,
+                          "Özetlenecek dönem (öntanımlı: son) / period to summarise (default: "
+                          "the last)");
+    panoFiili->add_option("--dil", dil, "tr ya da en / tr or en");
+    panoFiili->add_flag("--json", json, "JSON çıktı / JSON output");
+
     std::optional<std::string> sayfaAdi;
     auto* mizanOku = uygulama.add_subcommand(
         "mizan-oku", "Bir mizan dosyasını okur: tespit, eşleme, dönem / reads a trial-balance "
@@ -154,7 +171,8 @@ int main(int argc, char** argv) {
     // A verb does its one job and exits; the server and the window run for
     // hours and keep malloc's own habits.
     if (coz->parsed() || ornek->parsed() || mizanOku->parsed() || analiz->parsed() ||
-        nakitAkisFiili->parsed() || firma->parsed())
+        nakitAkisFiili->parsed() || uyarilarFiili->parsed() || panoFiili->parsed() ||
+        firma->parsed())
         tekSeferlikYiginKur();
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
@@ -167,6 +185,12 @@ int main(int argc, char** argv) {
         nakitAkis.json = json;
         nakitAkis.dil = dil;
         return fiilNakitAkis(analizDosyalari, nakitAkis, std::cout, std::cerr);
+    }
+    if (uyarilarFiili->parsed() || panoFiili->parsed()) {
+        pano.json = json;
+        pano.dil = dil;
+        return uyarilarFiili->parsed() ? fiilUyarilar(analizDosyalari, pano, std::cout, std::cerr)
+                                       : fiilPano(analizDosyalari, pano, std::cout, std::cerr);
     }
     if (firma->parsed()) {
         firmaFiili.veri = veri;
