@@ -34,6 +34,16 @@ void tabloKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
     tablo.ekle({"denetim_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
                     return ekran(o.denetimEkrani());
                 }});
+    tablo.ekle({"nakit_akis_ekrani",
+                {{"onceki", A::metin, true}, {"simdiki", A::metin, true}},
+                false,
+                [&o, ekran](const KomutIstegi& i) {
+                    return ekran(o.nakitAkisEkrani({secimliMetin(i.argumanlar, "onceki"),
+                                                    secimliMetin(i.argumanlar, "simdiki")}));
+                }});
+    tablo.ekle({"pano_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
+                    return ekran(o.panoEkrani());
+                }});
     tablo.ekle({"alt_hesaplar", {{"kod", A::metin}}, false, [&o, ekran](const KomutIstegi& i) {
                     return ekran(o.altHesapListesi(metin(i, "kod")));
                 }});

@@ -36,6 +36,7 @@ const std::vector<EkranTanimi>& ekranTanimlari() {
         {"donemler", {"Dönemler", "Periods"}, "gVeri", false},
         {"bilanco", {"Bilanço", "Balance sheet"}, "gTablolar", true},
         {"gelir", {"Gelir tablosu", "Income statement"}, "gTablolar", true},
+        {"nakit", {"Nakit akış", "Cash flow"}, "gTablolar", true},
         {"oranlar", {"Oranlar", "Ratios"}, "gAnaliz", true},
         {"denetim", {"Denetim", "Checks"}, "gAnaliz", true},
         {"karsilastirma", {"Dönem karşılaştırma", "Period comparison"}, "gAnaliz", true},

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "analysis/donem_analizi.h"
+#include "analysis/nakit_gorunumu.h"
 #include "base/hata.h"
 #include "base/ilerleme.h"
 #include "import/tutar_okuma.h"
@@ -188,6 +189,9 @@ public:
     [[nodiscard]] Sonuc<nlohmann::json> karsilastirmaEkrani();
     [[nodiscard]] Sonuc<nlohmann::json> oranlarEkrani();
     [[nodiscard]] Sonuc<nlohmann::json> denetimEkrani();
+    [[nodiscard]] Sonuc<nlohmann::json> nakitAkisEkrani(const NakitSecimi& secim);
+    // With no period the dashboard's empty state, never an error.
+    [[nodiscard]] Sonuc<nlohmann::json> panoEkrani();
     [[nodiscard]] Sonuc<nlohmann::json> altHesapListesi(const std::string& kod);
     [[nodiscard]] Durum amortismanHesaplariDegistir(std::vector<std::string> kodlar);
 

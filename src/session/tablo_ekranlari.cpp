@@ -3,7 +3,9 @@
 #include "analysis/bilanco_gorunumu.h"
 #include "analysis/gelir_gorunumu.h"
 #include "analysis/karsilastirma_gorunumu.h"
+#include "analysis/nakit_gorunumu.h"
 #include "analysis/oran_gorunumu.h"
+#include "analysis/pano_gorunumu.h"
 #include "import/tutar_okuma.h"
 #include "session/oturum.h"
 #include "workspace/donem_kurallari.h"
@@ -80,7 +82,24 @@ Sonuc<json> Oturum::denetimEkrani() {
     const std::scoped_lock kilit(kilit_);
     const SeciliAnalizler s = seciliAnalizler();
     if (s.aktif == nullptr) return donemYok;
-    return denetimGorunumu(*s.aktif, {}, dilOku(ayarlar_.dil));
+    const Dil dil = dilOku(ayarlar_.dil);
+    json ekran = denetimGorunumu(*s.aktif, {}, dil);
+    ekran["erken"] = erkenUyariKarti(s.hepsi, dil);
+    return ekran;
+}
+
+Sonuc<json> Oturum::nakitAkisEkrani(const NakitSecimi& secim) {
+    const std::scoped_lock kilit(kilit_);
+    const SeciliAnalizler s = seciliAnalizler();
+    if (s.aktif == nullptr) return donemYok;
+    return nakitAkisGorunumu(s.hepsi, s.aktif, s.karsi, secim, aktifVeri_.amortismanHesaplari,
+                             dilOku(ayarlar_.dil));
+}
+
+Sonuc<json> Oturum::panoEkrani() {
+    const std::scoped_lock kilit(kilit_);
+    const SeciliAnalizler s = seciliAnalizler();
+    return panoGorunumu(s.hepsi, s.aktif, {}, dilOku(ayarlar_.dil));
 }
 
 Sonuc<json> Oturum::altHesapListesi(const std::string& kod) {

@@ -89,6 +89,7 @@ TEST_F(GorunumOrnekleri, ShellCompaniesAndBackupsOfANewStart) {
     EXPECT_EQ(ornek("islem_iptal", "calismayan", {{"is", 99}}), false);
     ornek("ayar_degistir", "tema", {{"tema", "koyu"}});
     ornek("mizan_durumu", "bos");
+    EXPECT_FALSE(ornek("pano_ekrani", "bos")["bos"].is_null());
     EXPECT_FALSE(ornek("parola_denetle", "zayif", {{"parola", "abcdefgh"}})["kural"].is_null());
     EXPECT_TRUE(
         ornek("parola_denetle", "guclu", {{"parola", "Mizan-2026-Analiz!"}})["kural"].is_null());
@@ -134,7 +135,14 @@ TEST_F(GorunumOrnekleri, StatementsOfTheSampleCompany) {
     EXPECT_EQ(ornek("karsilastirma_ekrani", "secim")["durum"], "secim");
     EXPECT_FALSE(ornek("alt_hesaplar", "altHesapli", {{"kod", "102"}}).empty());
     EXPECT_EQ(ornek("oranlar_ekrani", "ornek")["gruplar"].size(), 4u);
-    ornek("denetim_ekrani", "ornek");
+    EXPECT_TRUE(ornek("denetim_ekrani", "ornek")["erken"]["yetersizMetni"].is_null());
+    const json nakit = ornek("nakit_akis_ekrani", "ornek");
+    EXPECT_EQ(nakit["donemler"]["onceki"], onceki);
+    EXPECT_FALSE(nakit["tablo"].is_null());
+    EXPECT_FALSE(ornek("nakit_akis_ekrani", "ayni", {{"onceki", sonraki}, {"simdiki", sonraki}})
+                     ["ayni"]
+                         .is_null());
+    EXPECT_EQ(ornek("pano_ekrani", "ornek")["kutular"].size(), 8u);
     ornek("donem_karti", "ornek", {{"id", onceki}});
     ornek("donem_degistir", "ad", {{"id", onceki}, {"ad", "2025 yılsonu"}, {"ay", 12}});
     ornek("aktif_donem_sec", "son", {{"id", sonraki}});
@@ -158,6 +166,8 @@ TEST_F(GorunumOrnekleri, StatementsOfTheSampleCompany) {
                                       {"bakiye", 1000}}})}});
     ornek("donem_sil", "onceki", {{"id", onceki}});
     EXPECT_EQ(ornek("karsilastirma_ekrani", "tekDonem")["durum"], "tekDonem");
+    EXPECT_FALSE(ornek("nakit_akis_ekrani", "tekDonem")["yetersiz"].is_null());
+    EXPECT_FALSE(ornek("denetim_ekrani", "tekDonem")["erken"]["yetersizMetni"].is_null());
     ornek("ornek_kaldir", "hepsi");
 }
 

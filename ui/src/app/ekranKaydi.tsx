@@ -10,6 +10,7 @@ import { Gelir } from "../ekranlar/tablolar/gelir";
 import { Karsilastirma } from "../ekranlar/tablolar/karsilastirma";
 import { Oranlar } from "../ekranlar/analiz/Oranlar";
 import { Denetim } from "../ekranlar/analiz/Denetim";
+import { NakitAkis } from "../ekranlar/analiz/NakitAkis";
 
 export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Element> = {
   pano: Pano,
@@ -18,6 +19,7 @@ export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Ele
   bilanco: Bilanco,
   gelir: Gelir,
   karsilastirma: Karsilastirma,
+  nakit: NakitAkis,
   oranlar: Oranlar,
   denetim: Denetim,
 };

@@ -9,6 +9,8 @@ import type { GelirGorunumu } from "./gelir";
 import type { DosyaOkumasi, MizanDurumu, MizanEklemeSonucu, YapistirmaOkumasi } from "./iceAktarma";
 import type { KabukDurumu } from "./kabuk";
 import type { KarsilastirmaGorunumu } from "./karsilastirma";
+import type { NakitAkisGorunumu } from "./nakit";
+import type { PanoGorunumu } from "./pano";
 import type { AltHesap } from "./tablolar";
 import type { KurtarmaListesi, YedekAyari, YedekSonucu } from "./yedek";
 
@@ -47,6 +49,8 @@ export interface KomutCevaplari {
   karsilastirma_ekrani: KarsilastirmaGorunumu;
   oranlar_ekrani: OranlarGorunumu;
   denetim_ekrani: DenetimGorunumu;
+  nakit_akis_ekrani: NakitAkisGorunumu;
+  pano_ekrani: PanoGorunumu;
   alt_hesaplar: AltHesap[];
   amortisman_hesaplari: null;
 

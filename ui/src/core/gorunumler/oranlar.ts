@@ -1,4 +1,5 @@
 // The ratios screen and the checks screen, as the engine writes them.
+import type { ErkenUyariKarti } from "./pano";
 import type { FavokKartiGorunumu } from "./gelir";
 
 export interface KullanilanTutar {
@@ -71,4 +72,5 @@ export interface DenetimGorunumu {
   donem: string;
   bulgular: BulguSatiri[];
   dikkatSayisi: number;
+  erken: ErkenUyariKarti;
 }

@@ -9,7 +9,14 @@ import type { KomutCevaplari } from "../../core/gorunumler/komutlar";
 import type { Rozet } from "../../core/gorunumler/tablolar";
 import { m, t } from "../../core/metin";
 
-type EkranKomutu = "bilanco_ekrani" | "gelir_ekrani" | "karsilastirma_ekrani" | "oranlar_ekrani" | "denetim_ekrani";
+type EkranKomutu =
+  | "bilanco_ekrani"
+  | "gelir_ekrani"
+  | "karsilastirma_ekrani"
+  | "oranlar_ekrani"
+  | "denetim_ekrani"
+  | "nakit_akis_ekrani"
+  | "pano_ekrani";
 
 // Loads a screen's data again whenever the shell state changes.
 export function useEkranVerisi<A extends EkranKomutu>(komutAdi: A, d: KabukDurumu, arg: Record<string, unknown> = {}) {
