@@ -329,4 +329,54 @@ json panoOzetiJsona(const PanoOzeti& o) {
             {"hesaplanamayan", o.hesaplanamayan}};
 }
 
+json enflasyonJsona(const EnflasyonSonucu& s) {
+    const auto satirlar = [](const std::vector<DuzeltilmisSatir>& liste) {
+        json dizi = json::array();
+        for (const DuzeltilmisSatir& d : liste)
+            dizi.push_back({{"anahtar", d.anahtar},
+                            {"ad", ikiDilliMetinJsona(d.ad)},
+                            {"seviye", d.seviye},
+                            {"nominalOnceki", d.nominalOnceki},
+                            {"duzeltilmisOnceki", secimli(d.duzeltilmisOnceki)},
+                            {"simdiki", d.simdiki},
+                            {"nominalFark", d.nominalFark},
+                            {"nominalYuzde", secimli(d.nominalYuzde)},
+                            {"reelFark", secimli(d.reelFark)},
+                            {"reelYuzde", secimli(d.reelYuzde)}});
+        return dizi;
+    };
+    return {{"oncekiDonem", s.oncekiDonem},
+            {"simdikiDonem", s.simdikiDonem},
+            {"seri", s.seri},
+            {"endeksAd", ikiDilliMetinJsona(s.endeksAd)},
+            {"ayOnceki", s.ayOnceki},
+            {"aySimdiki", s.aySimdiki},
+            {"endeksOnceki", secimli(s.endeksOnceki)},
+            {"endeksSimdiki", secimli(s.endeksSimdiki)},
+            {"katsayi", secimli(s.katsayi)},
+            {"enflasyon", secimli(s.enflasyon)},
+            {"kullanilabilir", s.kullanilabilir},
+            {"sebep", secimli(s.sebep)},
+            {"aktif", satirlar(s.aktif)},
+            {"pasif", satirlar(s.pasif)},
+            {"gelir", satirlar(s.gelir)},
+            {"uyarilar", metinler(s.uyarilar)},
+            {"not", ikiDilliMetinJsona(s.not_)}};
+}
+
+json endeksSerisiJsona(const EndeksSerisi& s) {
+    json degerler = json::object();
+    for (const auto& [ay, deger] : s.degerler)
+        degerler[ay] = deger;
+    return {{"kod", s.kod},
+            {"ad", ikiDilliMetinJsona(s.ad)},
+            {"baz", s.baz},
+            {"seriKodu", s.seriKodu},
+            {"kaynak", ikiDilliMetinJsona(s.kaynak)},
+            {"alinma", s.alinma},
+            {"ilkAy", s.ilkAy},
+            {"sonAy", s.sonAy},
+            {"degerler", std::move(degerler)}};
+}
+
 } // namespace dengemat

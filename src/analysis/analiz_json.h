@@ -13,6 +13,7 @@
 
 #include "analysis/bilanco.h"
 #include "analysis/bulgular.h"
+#include "analysis/enflasyon.h"
 #include "analysis/erken_uyari.h"
 #include "analysis/favok.h"
 #include "analysis/gelir_tablosu.h"
@@ -40,5 +41,9 @@ namespace dengemat {
 [[nodiscard]] nlohmann::json erkenUyarilarJsona(const std::vector<ErkenUyari>& uyarilar,
                                                 const std::optional<ErkenUyari>& enCokDegisen);
 [[nodiscard]] nlohmann::json panoOzetiJsona(const PanoOzeti& ozet);
+[[nodiscard]] nlohmann::json enflasyonJsona(const EnflasyonSonucu& sonuc);
+// {"kod", "ad", "baz", "seriKodu", "kaynak", "alinma", "ilkAy", "sonAy",
+//  "degerler": {"YYYY-MM": value}}
+[[nodiscard]] nlohmann::json endeksSerisiJsona(const EndeksSerisi& seri);
 
 } // namespace dengemat

@@ -2,6 +2,7 @@
 // command-line verbs.
 #include "app/fiil_analiz.h"
 #include "app/fiil_calisma_alani.h"
+#include "app/fiil_enflasyon.h"
 #include "app/fiil_firma.h"
 #include "app/fiil_mizan_oku.h"
 #include "app/fiil_nakit_akis.h"
@@ -122,6 +123,32 @@ int main(int argc, char** argv) {
     panoFiili->add_option("--dil", dil, "tr ya da en / tr or en");
     panoFiili->add_flag("--json", json, "JSON çıktı / JSON output");
 
+    EnflasyonFiiliSecenekleri enflasyon;
+    auto* enflasyonFiili = uygulama.add_subcommand(
+        "enflasyon", "Önceki dönemi fiyat endeksiyle düzelterek karşılaştırır / compares two "
+                     "periods with the earlier restated by a price index");
+    enflasyonFiili->add_option("DOSYA", analizDosyalari, "Dönem dosyaları / period files")
+        ->required();
+    enflasyonFiili->add_option("--aktif", enflasyon.aktif,
+                               "Cari dönem (öntanımlı: son) / current period (default: the last)");
+    enflasyonFiili->add_option("--karsi", enflasyon.karsi,
+                               "Karşılaştırılan dönem (öntanımlı: bir önceki) / period compared "
+                               "with (default: the one before)");
+    enflasyonFiili->add_option("--seri", enflasyon.seri, "yiufe, tufe ya da tufe2025");
+    enflasyonFiili->add_option("--katsayi", enflasyon.katsayi,
+                               "Elle düzeltme katsayısı / manual restatement coefficient");
+    enflasyonFiili
+        ->add_option("--ozel-endeks", enflasyon.ozelEndeks,
+                     "Kendi endeksiniz: YYYY-AA=değer / your own index: YYYY-MM=value")
+        ->delimiter(',');
+    enflasyonFiili->add_option("--dil", dil, "tr ya da en / tr or en");
+    enflasyonFiili->add_flag("--json", json, "JSON çıktı / JSON output");
+    std::optional<std::string> endeksSeri;
+    auto* endeksFiili = uygulama.add_subcommand(
+        "endeks", "Programdaki fiyat endeksi serileri / the price index series carried");
+    endeksFiili->add_option("--seri", endeksSeri, "yiufe, tufe ya da tufe2025");
+    endeksFiili->add_flag("--json", json, "JSON çıktı / JSON output");
+
     std::optional<std::string> sayfaAdi;
     auto* mizanOku = uygulama.add_subcommand(
         "mizan-oku", "Bir mizan dosyasını okur: tespit, eşleme, dönem / reads a trial-balance "
@@ -172,7 +199,7 @@ int main(int argc, char** argv) {
     // hours and keep malloc's own habits.
     if (coz->parsed() || ornek->parsed() || mizanOku->parsed() || analiz->parsed() ||
         nakitAkisFiili->parsed() || uyarilarFiili->parsed() || panoFiili->parsed() ||
-        firma->parsed())
+        enflasyonFiili->parsed() || endeksFiili->parsed() || firma->parsed())
         tekSeferlikYiginKur();
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
@@ -186,6 +213,12 @@ int main(int argc, char** argv) {
         nakitAkis.dil = dil;
         return fiilNakitAkis(analizDosyalari, nakitAkis, std::cout, std::cerr);
     }
+    if (enflasyonFiili->parsed()) {
+        enflasyon.json = json;
+        enflasyon.dil = dil;
+        return fiilEnflasyon(analizDosyalari, enflasyon, std::cout, std::cerr);
+    }
+    if (endeksFiili->parsed()) return fiilEndeks(endeksSeri, json, std::cout, std::cerr);
     if (uyarilarFiili->parsed() || panoFiili->parsed()) {
         pano.json = json;
         pano.dil = dil;
