@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -26,8 +27,20 @@ namespace dengemat {
 //                     "dikeyOnceki", "dikeySimdiki"}]}]}      // each figure with "...Metni"
 // The income-statement table's vertical headers read "% NS" and divide by
 // each period's net sales.
+//
+// When ready it also carries "enflasyon", the inflation card for `endeks`
+// (an unknown series reads as Yİ-ÜFE):
+//   {"baslik", "altBaslik", "anahtarEtiketi", "kullanilabilir", "sebep" (or null),
+//    "endeksEtiketi", "seriler": [{"kod", "ad"}], "seri",
+//    "cipler": [texts] (or the reason, or "Endeks bulunamadı."), "kaynak",
+//    "uyarilar": [texts], "not",
+//    "tablolar": [{"anahtar", "baslik", "sutunlar": {"ad", "nominal", "duzeltilmis",
+//        "simdiki", "nominalFark", "nominalYuzde", "reelFark", "reelYuzde"},
+//        "satirlar": [{"anahtar", "ad", "seviye", each figure with "...Metni",
+//                      "nominalEksi", "reelEksi"}]}]}      // empty without a coefficient
 [[nodiscard]] nlohmann::json karsilastirmaGorunumu(std::span<const DonemAnalizi> analizler,
                                                    const DonemAnalizi* aktif,
-                                                   const DonemAnalizi* karsi, Dil dil);
+                                                   const DonemAnalizi* karsi, Dil dil,
+                                                   const std::string& endeks = "yiufe");
 
 } // namespace dengemat

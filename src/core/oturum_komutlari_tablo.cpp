@@ -25,8 +25,12 @@ void tabloKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                  alislar = u->get<std::string>();
              return ekran(o.gelirEkrani(alislar));
          }});
-    tablo.ekle({"karsilastirma_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
-                    return ekran(o.karsilastirmaEkrani());
+    tablo.ekle({"karsilastirma_ekrani",
+                {{"endeks", A::metin, true}},
+                false,
+                [&o, ekran](const KomutIstegi& i) {
+                    return ekran(o.karsilastirmaEkrani(
+                        secimliMetin(i.argumanlar, "endeks").value_or("yiufe")));
                 }});
     tablo.ekle({"oranlar_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
                     return ekran(o.oranlarEkrani());

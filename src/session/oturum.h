@@ -186,7 +186,7 @@ public:
     // `alislar` is the purchases box as typed, read in the interface's
     // language; an unreadable text is shown under the box, not used.
     [[nodiscard]] Sonuc<nlohmann::json> gelirEkrani(std::optional<std::string> alislar);
-    [[nodiscard]] Sonuc<nlohmann::json> karsilastirmaEkrani();
+    [[nodiscard]] Sonuc<nlohmann::json> karsilastirmaEkrani(const std::string& endeks = "yiufe");
     [[nodiscard]] Sonuc<nlohmann::json> oranlarEkrani();
     [[nodiscard]] Sonuc<nlohmann::json> denetimEkrani();
     [[nodiscard]] Sonuc<nlohmann::json> nakitAkisEkrani(const NakitSecimi& secim);

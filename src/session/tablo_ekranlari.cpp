@@ -62,11 +62,11 @@ Sonuc<json> Oturum::gelirEkrani(std::optional<std::string> alislarMetni) {
     return ekran;
 }
 
-Sonuc<json> Oturum::karsilastirmaEkrani() {
+Sonuc<json> Oturum::karsilastirmaEkrani(const std::string& endeks) {
     const std::scoped_lock kilit(kilit_);
     const SeciliAnalizler s = seciliAnalizler();
     if (s.aktif == nullptr) return donemYok;
-    return karsilastirmaGorunumu(s.hepsi, s.aktif, s.karsi, dilOku(ayarlar_.dil));
+    return karsilastirmaGorunumu(s.hepsi, s.aktif, s.karsi, dilOku(ayarlar_.dil), endeks);
 }
 
 Sonuc<json> Oturum::oranlarEkrani() {

@@ -155,6 +155,8 @@ TEST_F(GorunumOrnekleri, StatementsOfTheSampleCompany) {
     EXPECT_FALSE(
         ornek("gelir_ekrani", "karsilastirmali", {{"alislar", "1.000.000,00"}})["karsi"].is_null());
     EXPECT_EQ(ornek("karsilastirma_ekrani", "hazir")["durum"], "hazir");
+    EXPECT_EQ(ornek("karsilastirma_ekrani", "tufe", {{"endeks", "tufe"}})["enflasyon"]["seri"],
+              "tufe");
 
     // One row left: the period is not compared after this.
     ornek("donem_satirlari_kaydet", "tekSatir",

@@ -25,6 +25,47 @@ export interface KarsilastirmaTablosu {
   satirlar: KarsilastirmaSatiri[];
 }
 
+export interface DuzeltilmisSatir
+  extends Tutarli<"nominalOnceki" | "simdiki" | "nominalFark", number>,
+    Tutarli<"duzeltilmisOnceki" | "reelFark" | "nominalYuzde" | "reelYuzde"> {
+  anahtar: string;
+  ad: string;
+  seviye: number;
+  nominalEksi: boolean;
+  reelEksi: boolean;
+}
+
+// The inflation card: the restated tables only when there is a coefficient.
+export interface EnflasyonKarti {
+  baslik: string;
+  altBaslik: string;
+  anahtarEtiketi: string;
+  kullanilabilir: boolean;
+  sebep: string | null;
+  endeksEtiketi: string;
+  seriler: { kod: string; ad: string }[];
+  seri: string;
+  cipler: string[];
+  kaynak: string;
+  uyarilar: string[];
+  not: string;
+  tablolar: {
+    anahtar: "aktif" | "pasif" | "gelir";
+    baslik: string;
+    sutunlar: {
+      ad: string;
+      nominal: string;
+      duzeltilmis: string;
+      simdiki: string;
+      nominalFark: string;
+      nominalYuzde: string;
+      reelFark: string;
+      reelYuzde: string;
+    };
+    satirlar: DuzeltilmisSatir[];
+  }[];
+}
+
 // Without a comparison period the screen asks for one, or for a second
 // trial balance when there is no other period.
 export type KarsilastirmaGorunumu =
@@ -36,4 +77,5 @@ export type KarsilastirmaGorunumu =
       simdiki: DonemBasligi;
       uyari: string | null;
       tablolar: KarsilastirmaTablosu[];
+      enflasyon: EnflasyonKarti;
     };
