@@ -331,6 +331,7 @@ void aykiriDegisim(std::vector<ErkenUyari>& uyarilar, const std::vector<UyariHes
     const std::size_t n = degisen.size();
     if (n < 8) return;
     std::vector<double> mutlak;
+    mutlak.reserve(n);
     for (const UyariHesabi& h : degisen)
         mutlak.push_back(std::fabs(h.deger));
     std::sort(mutlak.begin(), mutlak.end());

@@ -21,6 +21,8 @@ inline constexpr double kEnKucukPayda = 1e-9;
 struct Degisim {
     std::optional<double> oran;
     bool anlamsiz = false;
+
+    bool operator==(const Degisim&) const = default;
 };
 
 [[nodiscard]] inline Degisim degisimHesapla(double onceki, double simdiki) {
