@@ -4,6 +4,7 @@
 #include "app/fiil_calisma_alani.h"
 #include "app/fiil_enflasyon.h"
 #include "app/fiil_firma.h"
+#include "app/fiil_hesap.h"
 #include "app/fiil_mizan_oku.h"
 #include "app/fiil_nakit_akis.h"
 #include "app/fiil_pano.h"
@@ -149,6 +150,26 @@ int main(int argc, char** argv) {
     endeksFiili->add_option("--seri", endeksSeri, "yiufe, tufe ya da tufe2025");
     endeksFiili->add_flag("--json", json, "JSON çıktı / JSON output");
 
+    HesapFiiliSecenekleri hesapSecenekleri;
+    auto* hesaplarFiili = uygulama.add_subcommand(
+        "hesaplar", "Bütün dönemlerin ana hesap listesi / the main accounts of all periods");
+    auto* hesapFiili = uygulama.add_subcommand("hesap", "Hesap kartı / account card");
+    for (auto* fiil : {hesaplarFiili, hesapFiili}) {
+        fiil->add_option("DOSYA", analizDosyalari, "Dönem dosyaları / period files")->required();
+        fiil->add_option("--aktif", hesapSecenekleri.aktif,
+                         "Referans dönem (öntanımlı: son) / reference period (default: the last)");
+        fiil->add_option("--dil", dil, "tr ya da en / tr or en");
+        fiil->add_flag("--json", json, "JSON çıktı / JSON output");
+    }
+    hesaplarFiili->add_option("--sutun", hesapSecenekleri.sutun,
+                              "kod, ad, grup, son, sinif, donemSayisi");
+    hesaplarFiili->add_option("--islec", hesapSecenekleri.islec,
+                              "baslar, icerir, esit, buyuk, kucuk");
+    hesaplarFiili->add_option("--ara", hesapSecenekleri.ara, "Aranan metin / search text");
+    hesaplarFiili->add_option("--sirala", hesapSecenekleri.sirala,
+                              "Sütun, isterseniz :azalan / column, optionally :azalan");
+    hesapFiili->add_option("--kod", hesapSecenekleri.kod, "Hesap kodu / account code")->required();
+
     std::optional<std::string> sayfaAdi;
     auto* mizanOku = uygulama.add_subcommand(
         "mizan-oku", "Bir mizan dosyasını okur: tespit, eşleme, dönem / reads a trial-balance "
@@ -199,7 +220,8 @@ int main(int argc, char** argv) {
     // hours and keep malloc's own habits.
     if (coz->parsed() || ornek->parsed() || mizanOku->parsed() || analiz->parsed() ||
         nakitAkisFiili->parsed() || uyarilarFiili->parsed() || panoFiili->parsed() ||
-        enflasyonFiili->parsed() || endeksFiili->parsed() || firma->parsed())
+        enflasyonFiili->parsed() || endeksFiili->parsed() || hesaplarFiili->parsed() ||
+        hesapFiili->parsed() || firma->parsed())
         tekSeferlikYiginKur();
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
@@ -219,6 +241,13 @@ int main(int argc, char** argv) {
         return fiilEnflasyon(analizDosyalari, enflasyon, std::cout, std::cerr);
     }
     if (endeksFiili->parsed()) return fiilEndeks(endeksSeri, json, std::cout, std::cerr);
+    if (hesaplarFiili->parsed() || hesapFiili->parsed()) {
+        hesapSecenekleri.json = json;
+        hesapSecenekleri.dil = dil;
+        return hesaplarFiili->parsed()
+                   ? fiilHesaplar(analizDosyalari, hesapSecenekleri, std::cout, std::cerr)
+                   : fiilHesap(analizDosyalari, hesapSecenekleri, std::cout, std::cerr);
+    }
     if (uyarilarFiili->parsed() || panoFiili->parsed()) {
         pano.json = json;
         pano.dil = dil;

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -212,6 +213,37 @@ double metinBenzerligi(std::string_view birinci, std::string_view ikinci) {
     // A word repeated in the first text counts each time, so the overlap can
     // pass 1; the promise is 0..1.
     return std::clamp(std::max({jaccard, icerme, 0.9 * duzenleme}), 0.0, 1.0);
+}
+
+std::string turkceKucukHarf(std::string_view metin) {
+    icu::UnicodeString u = unicodeMetin(metin);
+    u.toLower(turkce());
+    return utf8Metin(u);
+}
+
+struct TurkceSiralayici::Ic {
+    std::unique_ptr<icu::Collator> siralayici;
+};
+
+TurkceSiralayici::TurkceSiralayici() : ic_(std::make_unique<Ic>()) {
+    UErrorCode durum = U_ZERO_ERROR;
+    ic_->siralayici.reset(icu::Collator::createInstance(turkce(), durum));
+    if (U_FAILURE(durum)) ic_->siralayici.reset();
+}
+
+TurkceSiralayici::~TurkceSiralayici() = default;
+
+int TurkceSiralayici::karsilastir(std::string_view a, std::string_view b) const {
+    if (!ic_->siralayici) return a.compare(b);
+    UErrorCode durum = U_ZERO_ERROR;
+    const UCollationResult r = ic_->siralayici->compareUTF8(
+        icu::StringPiece(a.data(),
+                         static_cast<std::int32_t>(std::min<std::size_t>(a.size(), INT32_MAX))),
+        icu::StringPiece(b.data(),
+                         static_cast<std::int32_t>(std::min<std::size_t>(b.size(), INT32_MAX))),
+        durum);
+    if (U_FAILURE(durum)) return a.compare(b);
+    return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
 }
 
 } // namespace dengemat

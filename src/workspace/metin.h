@@ -2,6 +2,7 @@
 // headers written by many different programs.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,25 @@ namespace dengemat {
 // Similarity of two column headers in 0..1: the best of word overlap, word
 // containment and 0.9 x edit similarity, over baslikNormal texts.
 [[nodiscard]] double metinBenzerligi(std::string_view birinci, std::string_view ikinci);
+
+// Lower case by Turkish rules only (İ -> i, I -> ı), nothing folded.
+[[nodiscard]] std::string turkceKucukHarf(std::string_view metin);
+
+// Orders texts as a Turkish reader expects ("Cari" < "Çek" < "Dövme"). One
+// per sort: the collator it holds is not shared between threads.
+class TurkceSiralayici {
+public:
+    TurkceSiralayici();
+    ~TurkceSiralayici();
+    TurkceSiralayici(const TurkceSiralayici&) = delete;
+    TurkceSiralayici& operator=(const TurkceSiralayici&) = delete;
+    // Negative, zero or positive, as a is before, with or after b.
+    [[nodiscard]] int karsilastir(std::string_view a, std::string_view b) const;
+
+private:
+    struct Ic;
+    std::unique_ptr<Ic> ic_;
+};
 
 // Levenshtein distance over code points with unit costs.
 [[nodiscard]] std::size_t duzenlemeUzakligi(std::u32string_view a, std::u32string_view b);
