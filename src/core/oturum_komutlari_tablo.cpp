@@ -48,6 +48,37 @@ void tabloKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
     tablo.ekle({"pano_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
                     return ekran(o.panoEkrani());
                 }});
+    tablo.ekle({"hesap_listesi",
+                {{"arama", A::nesne, true}, {"siralama", A::nesne, true}},
+                false,
+                [&o, ekran](const KomutIstegi& i) -> Sonuc<KomutCevabi> {
+                    // {"sutun": n, "islec": name, "metin": text} and {"sutun": n, "azalan": bool}.
+                    const auto sutunMu = [](const json& j) {
+                        return j.is_number_integer() && j.get<std::int64_t>() >= 0;
+                    };
+                    std::optional<AramaOlcutu> olcut;
+                    std::optional<AramaSiralamasi> siralama;
+                    const json& a = i.argumanlar.value("arama", json());
+                    if (a.is_object()) {
+                        const std::optional<AramaIslec> islec =
+                            aramaIslecOku(a.value("islec", std::string("icerir")));
+                        if (!islec || !sutunMu(a.value("sutun", json(0))))
+                            return Hata{"Geçersiz arama", "Invalid search", a.dump()};
+                        olcut = AramaOlcutu{a.value("sutun", std::size_t{0}), *islec,
+                                            a.value("metin", std::string()), Dil::tr};
+                    }
+                    const json& r = i.argumanlar.value("siralama", json());
+                    if (r.is_object()) {
+                        if (!sutunMu(r.value("sutun", json(0))))
+                            return Hata{"Geçersiz sıralama", "Invalid sort", r.dump()};
+                        siralama = AramaSiralamasi{r.value("sutun", std::size_t{0}),
+                                                   r.value("azalan", false)};
+                    }
+                    return ekran(o.hesapListesiEkrani(olcut, siralama));
+                }});
+    tablo.ekle({"hesap_karti", {{"kod", A::metin}}, false, [&o, ekran](const KomutIstegi& i) {
+                    return ekran(o.hesapKartiEkrani(metin(i, "kod")));
+                }});
     tablo.ekle({"alt_hesaplar", {{"kod", A::metin}}, false, [&o, ekran](const KomutIstegi& i) {
                     return ekran(o.altHesapListesi(metin(i, "kod")));
                 }});

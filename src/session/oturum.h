@@ -13,6 +13,7 @@
 #include "base/ilerleme.h"
 #include "import/tutar_okuma.h"
 #include "import/yapistirma.h"
+#include "reports/arama.h"
 #include "session/ice_aktarma_gorunumu.h"
 #include "store/arayuz_deposu.h"
 #include "store/firma_deposu.h"
@@ -192,6 +193,12 @@ public:
     [[nodiscard]] Sonuc<nlohmann::json> nakitAkisEkrani(const NakitSecimi& secim);
     // With no period the dashboard's empty state, never an error.
     [[nodiscard]] Sonuc<nlohmann::json> panoEkrani();
+    // The account finder's rows and the card of one account (any code that
+    // resolves to a main account of some period).
+    [[nodiscard]] Sonuc<nlohmann::json>
+    hesapListesiEkrani(std::optional<AramaOlcutu> olcut,
+                       const std::optional<AramaSiralamasi>& siralama);
+    [[nodiscard]] Sonuc<nlohmann::json> hesapKartiEkrani(const std::string& kod);
     [[nodiscard]] Sonuc<nlohmann::json> altHesapListesi(const std::string& kod);
     [[nodiscard]] Durum amortismanHesaplariDegistir(std::vector<std::string> kodlar);
 

@@ -7,6 +7,7 @@
 #include "analysis/oran_gorunumu.h"
 #include "analysis/pano_gorunumu.h"
 #include "import/tutar_okuma.h"
+#include "reports/hesap_karti.h"
 #include "session/oturum.h"
 #include "workspace/donem_kurallari.h"
 #include "workspace/kod.h"
@@ -100,6 +101,26 @@ Sonuc<json> Oturum::panoEkrani() {
     const std::scoped_lock kilit(kilit_);
     const SeciliAnalizler s = seciliAnalizler();
     return panoGorunumu(s.hepsi, s.aktif, {}, dilOku(ayarlar_.dil));
+}
+
+Sonuc<json> Oturum::hesapListesiEkrani(std::optional<AramaOlcutu> olcut,
+                                       const std::optional<AramaSiralamasi>& siralama) {
+    const std::scoped_lock kilit(kilit_);
+    const SeciliAnalizler s = seciliAnalizler();
+    const Dil dil = dilOku(ayarlar_.dil);
+    // Numbers are typed in the interface language.
+    if (olcut) olcut->dil = dil;
+    return hesapListesiGorunumu(s.hepsi, s.aktif != nullptr ? s.aktif->donem.id : "", olcut,
+                                siralama, dil);
+}
+
+Sonuc<json> Oturum::hesapKartiEkrani(const std::string& kod) {
+    const std::scoped_lock kilit(kilit_);
+    const SeciliAnalizler s = seciliAnalizler();
+    std::optional<json> kart =
+        hesapKarti(s.hepsi, s.aktif != nullptr ? s.aktif->donem.id : "", kod, dilOku(ayarlar_.dil));
+    if (!kart) return Hata{"Hesap bulunamadı", "Account not found", kod};
+    return std::move(*kart);
 }
 
 Sonuc<json> Oturum::altHesapListesi(const std::string& kod) {

@@ -143,6 +143,12 @@ TEST_F(GorunumOrnekleri, StatementsOfTheSampleCompany) {
                      ["ayni"]
                          .is_null());
     EXPECT_EQ(ornek("pano_ekrani", "ornek")["kutular"].size(), 8u);
+    EXPECT_GT(ornek("hesap_listesi", "hepsi")["satirlar"].size(), 10u);
+    EXPECT_EQ(ornek("hesap_listesi", "arama",
+                    {{"arama", {{"sutun", 1}, {"islec", "icerir"}, {"metin", "alı"}}},
+                     {"siralama", {{"sutun", 3}, {"azalan", true}}}})["satirlar"][0]["kod"],
+              "120");
+    EXPECT_EQ(ornek("hesap_karti", "alici", {{"kod", "120.01"}})["genel"]["kod"], "120");
     ornek("donem_karti", "ornek", {{"id", onceki}});
     ornek("donem_degistir", "ad", {{"id", onceki}, {"ad", "2025 yılsonu"}, {"ay", 12}});
     ornek("aktif_donem_sec", "son", {{"id", sonraki}});

@@ -84,7 +84,7 @@ export async function metinBekle(oge, beklenen, ms = 15000) {
   try {
     await bekle(async () => {
       son = (await oge.count()) ? await oge.first().textContent() : son;
-      return son === beklenen;
+      return beklenen instanceof RegExp ? beklenen.test(son ?? "") : son === beklenen;
     }, ms);
   } catch {
     throw new Error(`expected «${beklenen}», last shown «${son}»`);

@@ -12,6 +12,7 @@ import { YedekKurtarma } from "./diyaloglar/yedek";
 import { Kisayollar, Yardim } from "./diyaloglar/yardim";
 import { firmaDosyasiAc, firmaKaydet, firmaSec, yeniFirmaOlustur } from "./firmaIslemleri";
 import { epostaTaslagi, yazdirmaBasligi } from "./cikti";
+import { hesapBulucuAc } from "./diyaloglar/hesapKarti";
 
 export function yazdir(d: KabukDurumu, ekranBasligi: string): void {
   const eski = document.title;
@@ -114,6 +115,11 @@ export function Baslik(props: { d: KabukDurumu; ekranBasligi: string; ekranId: s
             </select>
           </label>
         </>
+      )}
+      {donemVar && (
+        <button data-testid="hesap-bul" title="F5 · Ctrl+F" onClick={hesapBulucuAc}>
+          {t(m("Hesap bul", "Find account"))}
+        </button>
       )}
       <AcilirMenu etiket={t(m("Çıktı", "Output"))} testid="cikti-menusu" sagda>
         <MenuOgesi disabled={!donemVar} title={donemVar ? undefined : onceYukle} onClick={() => yazdir(d, props.ekranBasligi)}>

@@ -11,6 +11,7 @@ import { IlerlemeCubugu } from "./IlerlemeCubugu";
 import { Baslik } from "./Baslik";
 import { diyalog, diyalogAcikMi, DiyalogYeri, useDiyalogAcik, ustDiyaloguKapat } from "./diyalog";
 import { Yardim } from "./diyaloglar/yardim";
+import { hesapBulucuAc, hesapKartiAc } from "./diyaloglar/hesapKarti";
 import { ekranBilesenleri } from "./ekranKaydi";
 import { firmaDosyasiAc, firmaKaydet, yeniFirmaOlustur } from "./firmaIslemleri";
 import { gecerliEkran, git, useEkran } from "./gezinti";
@@ -40,13 +41,27 @@ function sekmeDegistir(geri: boolean): void {
   sekmeler[n].focus();
 }
 
+// The account code under the mouse, for F9 when the focus is elsewhere.
+let fareninHesabi: string | null = null;
+
+function odaktakiHesap(): string | null {
+  const odak = document.activeElement as HTMLElement | null;
+  return odak?.closest<HTMLElement>("[data-hesap]")?.dataset.hesap ?? fareninHesabi;
+}
+
 function klavye(e: KeyboardEvent): void {
   const d = kabuk.durum;
   if (!d) return;
   const ctrl = e.ctrlKey || e.metaKey;
   const firma = d.aktifFirma;
   let islendi = true;
-  if (e.key === "F1") {
+  if (e.key === "F9") {
+    const hesap = odaktakiHesap();
+    if (hesap) hesapKartiAc(hesap);
+  } else if (e.key === "F5") {
+    // Inside dialogs F5 belongs to the dialog (the card's own finder).
+    if (!diyalogAcikMi() && d.donemler.length > 0) hesapBulucuAc();
+  } else if (e.key === "F1") {
     void diyalog((b) => <Yardim ekran={gecerliEkran()} baslik={ekranBasligi(d, gecerliEkran())} bitir={b} />);
   } else if (ctrl && e.key === "Tab") {
     sekmeDegistir(e.shiftKey);
@@ -62,6 +77,8 @@ function klavye(e: KeyboardEvent): void {
     void firmaDosyasiAc();
   } else if (ctrl && (e.key === "n" || e.key === "N")) {
     void yeniFirmaOlustur();
+  } else if (ctrl && (e.key === "f" || e.key === "F") && d.aktif) {
+    hesapBulucuAc();
   } else {
     islendi = false;
   }
@@ -124,10 +141,15 @@ export function Kabuk() {
     const donemId = hedef.closest<HTMLElement>("[data-donem]")?.dataset.donem;
     const ogeler: BaglamOgesi[] = [];
     if (hesap) {
-      ogeler.push({
-        etiket: t(m("Hesap kodunu kopyala", "Copy account code")),
-        eylem: () => navigator.clipboard?.writeText(hesap).then(() => bildir(m("Kopyalandı", "Copied"))),
-      });
+      ogeler.push(
+        { etiket: t(m(`${hesap} hesap kartını aç (F9)`, `Open account card of ${hesap} (F9)`)), eylem: () => hesapKartiAc(hesap) },
+        {
+          etiket: t(m("Hesap kodunu kopyala", "Copy account code")),
+          eylem: () => navigator.clipboard?.writeText(hesap).then(() => bildir(m("Kopyalandı", "Copied"))),
+        },
+        {},
+        { etiket: t(m("Hesap bulucu (F5)", "Account finder (F5)")), eylem: hesapBulucuAc },
+      );
     } else if (donemId) {
       const p = d.donemler.find((x) => x.id === donemId);
       if (!p) return;
@@ -148,6 +170,7 @@ export function Kabuk() {
   };
 
   const fareUzerinde = (e: MouseEvent) => {
+    fareninHesabi = (e.target as HTMLElement).closest<HTMLElement>("[data-hesap]")?.dataset.hesap ?? null;
     const el = (e.target as HTMLElement).closest<HTMLElement>("[data-ipucu], [title]");
     setIpucu(el?.dataset.ipucu ?? el?.getAttribute("title") ?? null);
   };

@@ -8,6 +8,7 @@ import type { DosyaIslemSonucu, FirmaSatiri, ParolaDenetimi } from "./firma";
 import type { GelirGorunumu } from "./gelir";
 import type { DosyaOkumasi, MizanDurumu, MizanEklemeSonucu, YapistirmaOkumasi } from "./iceAktarma";
 import type { KabukDurumu } from "./kabuk";
+import type { HesapKarti, HesapListesi } from "./hesap";
 import type { KarsilastirmaGorunumu } from "./karsilastirma";
 import type { NakitAkisGorunumu } from "./nakit";
 import type { PanoGorunumu } from "./pano";
@@ -52,6 +53,8 @@ export interface KomutCevaplari {
   nakit_akis_ekrani: NakitAkisGorunumu;
   pano_ekrani: PanoGorunumu;
   alt_hesaplar: AltHesap[];
+  hesap_listesi: HesapListesi;
+  hesap_karti: HesapKarti;
   amortisman_hesaplari: null;
 
   // Import.

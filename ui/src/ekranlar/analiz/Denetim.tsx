@@ -10,7 +10,7 @@ import { ErkenUyari } from "./ErkenUyari";
 
 function eylemle(e: BulguEylemi, aktif: string | null): void {
   if (e.tur === "ekran") git(e.ekran);
-  else if (e.tur === "hesap") hesapKartiAc(e.kod, e.etiket);
+  else if (e.tur === "hesap") hesapKartiAc(e.kod);
   else if (aktif) donemKartiAc(aktif, e.tur === "mizan" ? "mizan" : "denetim");
 }
 

@@ -35,7 +35,7 @@ function Blok(props: { b: ErkenUyariBlogu; e: ErkenUyariKarti["etiketler"] }) {
                   {h.kod === "5DK" ? (
                     h.kod
                   ) : (
-                    <button class="kod" onClick={() => hesapKartiAc(h.kod, `${h.kod} ${h.ad}`)}>
+                    <button class="kod" onClick={() => hesapKartiAc(h.kod)}>
                       {h.kod}
                     </button>
                   )}{" "}

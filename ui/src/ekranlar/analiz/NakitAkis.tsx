@@ -36,7 +36,7 @@ function Satir(props: { s: NakitSatiri; acik: boolean; degistir: () => void }) {
         s.hesaplar.map((h) => (
           <tr key={h.kod} class="nakit-hesabi" data-hesap={h.kod}>
             <td class={`girinti-${s.seviye + 1}`}>
-              <button class="kod" onClick={() => hesapKartiAc(h.kod, h.ad)}>
+              <button class="kod" onClick={() => hesapKartiAc(h.kod)}>
                 {h.kod}
               </button>{" "}
               {h.ad.startsWith(h.kod) ? h.ad.slice(h.kod.length).trimStart() : h.ad}
