@@ -12,28 +12,6 @@ namespace dengemat::dax {
 
 namespace {
 
-// The names a VAR block brings into view; they leave it with the block,
-// however the block ends.
-class GorunurAdlar {
-public:
-    explicit GorunurAdlar(std::unordered_map<std::string, int>& gorunen) : gorunen_(gorunen) {}
-    GorunurAdlar(const GorunurAdlar&) = delete;
-    GorunurAdlar& operator=(const GorunurAdlar&) = delete;
-    ~GorunurAdlar() {
-        for (const std::string& anahtar : eklenenler_)
-            if (--gorunen_[anahtar] == 0) gorunen_.erase(anahtar);
-    }
-
-    void ekle(std::string anahtar) {
-        ++gorunen_[anahtar];
-        eklenenler_.push_back(std::move(anahtar));
-    }
-
-private:
-    std::unordered_map<std::string, int>& gorunen_;
-    std::vector<std::string> eklenenler_;
-};
-
 std::optional<IkiliIslec> karsilastirmaIslec(const Token& token) {
     static constexpr std::pair<std::string_view, IkiliIslec> islecler[] = {
         {"=", IkiliIslec::esit},  {"<>", IkiliIslec::esitDegil},
@@ -56,15 +34,43 @@ bool boslarinYeriMi(std::string_view kelime) {
 
 } // namespace
 
+// The names a VAR block brings into view; they leave it with the block,
+// however the block ends.
+class DaxParser::GorunurAdlar {
+public:
+    explicit GorunurAdlar(std::unordered_map<std::string, int>& gorunen) : gorunen_(gorunen) {}
+    GorunurAdlar(const GorunurAdlar&) = delete;
+    GorunurAdlar& operator=(const GorunurAdlar&) = delete;
+    ~GorunurAdlar() {
+        for (const std::string& anahtar : eklenenler_)
+            if (--gorunen_[anahtar] == 0) gorunen_.erase(anahtar);
+    }
+
+    void ekle(std::string anahtar) {
+        ++gorunen_[anahtar];
+        eklenenler_.push_back(std::move(anahtar));
+    }
+
+private:
+    std::unordered_map<std::string, int>& gorunen_;
+    std::vector<std::string> eklenenler_;
+};
+
 class DaxParser::IcIce {
 public:
-    explicit IcIce(DaxParser& parser) : parser_(parser) { ++parser_.duzey_; }
+    explicit IcIce(DaxParser& parser) : parser_(parser), onceki_(parser.duzey_) {
+        ++parser_.duzey_;
+    }
     IcIce(const IcIce&) = delete;
     IcIce& operator=(const IcIce&) = delete;
-    ~IcIce() { --parser_.duzey_; }
+    ~IcIce() { parser_.duzey_ = onceki_; }
+
+    // One more level, held as long as the first.
+    void birDaha() { ++parser_.duzey_; }
 
 private:
     DaxParser& parser_;
+    int onceki_;
 };
 
 DaxParser::DaxParser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {
@@ -126,29 +132,48 @@ DaxIfade DaxParser::parseExpr() {
     return anahtarMi(peek(), "VAR") ? parseVarBlock() : parseOr();
 }
 
+// A body that is itself a VAR block ("RETURN VAR ...") is read by this same
+// loop rather than by recursion, so a long chain of blocks costs no stack;
+// each block still counts as a level and nests in the tree.
 DaxIfade DaxParser::parseVarBlock() {
-    const IcIce icIce(*this);
-    if (cokDerinMi()) return nullptr;
-    const std::size_t konum = peek().konum;
+    IcIce icIce(*this);
     GorunurAdlar gorunurAdlar(degiskenler_);
-    std::vector<Tanim> defs;
+    struct Blok {
+        std::size_t konum;
+        std::vector<Tanim> defs;
+    };
+    std::vector<Blok> bloklar;
     while (anahtarMi(peek(), "VAR")) {
+        if (!bloklar.empty()) icIce.birDaha();
+        if (cokDerinMi()) return nullptr;
+        Blok blok{peek().konum, {}};
+        while (anahtarMi(peek(), "VAR"))
+            if (!parseTanim(blok.defs, gorunurAdlar)) return nullptr;
+        if (!anahtarMi(peek(), "RETURN")) return hataVer(varBlokuReturnIleBitmeli());
         next();
-        const Token* ad = expect(TokenTuru::ad, "değişken adı");
-        if (!ad) return nullptr;
-        if (!islecMi(peek(), "=")) return hataVer(varSonrasiEsittir());
-        next();
-        // An or-expression: a VAR block as a value needs parentheses.
-        DaxIfade expr = parseOr();
-        if (!expr) return nullptr;
-        gorunurAdlar.ekle(adAnahtari(ad->metin));
-        defs.push_back(Tanim{ad->metin, std::move(expr)});
+        bloklar.push_back(std::move(blok));
     }
-    if (!anahtarMi(peek(), "RETURN")) return hataVer(varBlokuReturnIleBitmeli());
+    DaxIfade body = parseOr();
+    for (auto blok = bloklar.rbegin(); body && blok != bloklar.rend(); ++blok)
+        body = dugum(Let{std::move(blok->defs), std::move(body)}, blok->konum);
+    return body;
+}
+
+bool DaxParser::parseTanim(std::vector<Tanim>& defs, GorunurAdlar& gorunurAdlar) {
     next();
-    DaxIfade body = parseExpr();
-    if (!body) return nullptr;
-    return dugum(Let{std::move(defs), std::move(body)}, konum);
+    const Token* ad = expect(TokenTuru::ad, "değişken adı");
+    if (!ad) return false;
+    if (!islecMi(peek(), "=")) {
+        hataVer(varSonrasiEsittir());
+        return false;
+    }
+    next();
+    // An or-expression: a VAR block as a value needs parentheses.
+    DaxIfade expr = parseOr();
+    if (!expr) return false;
+    gorunurAdlar.ekle(adAnahtari(ad->metin));
+    defs.push_back(Tanim{ad->metin, std::move(expr)});
+    return true;
 }
 
 DaxIfade DaxParser::parseZincir(DaxIfade (DaxParser::*alt)(),
@@ -156,13 +181,14 @@ DaxIfade DaxParser::parseZincir(DaxIfade (DaxParser::*alt)(),
     DaxIfade sol = (this->*alt)();
     while (sol) {
         const Token& token = peek();
-        const auto esi = std::find_if(islecler.begin(), islecler.end(),
-                                      [&](const IslecEsi& e) { return islecMi(token, e.metin); });
+        const IslecEsi* esi =
+            std::find_if(islecler.begin(), islecler.end(),
+                         [&](const IslecEsi& e) { return islecMi(token, e.metin); });
         if (esi == islecler.end()) break;
         next();
         DaxIfade sag = (this->*alt)();
         if (!sag) return nullptr;
-        sol = dugum(Binary{esi->islec, std::move(sol), std::move(sag)}, token.konum);
+        sol = ikili(esi->islec, std::move(sol), std::move(sag), token.konum);
     }
     return sol;
 }
@@ -184,28 +210,26 @@ DaxIfade DaxParser::parseNot() {
     const std::size_t konum = next().konum;
     DaxIfade operand = parseNot();
     if (!operand) return nullptr;
-    return dugum(Unary{TekliIslec::degil, std::move(operand)}, konum);
+    return tekli(TekliIslec::degil, std::move(operand), konum);
 }
 
 DaxIfade DaxParser::parseCompare() {
     DaxIfade sol = parseConcat();
     while (sol) {
         const Token& token = peek();
-        if (const auto islec = karsilastirmaIslec(token)) {
-            next();
-            DaxIfade sag = parseConcat();
-            if (!sag) return nullptr;
-            sol = dugum(Binary{*islec, std::move(sol), std::move(sag)}, token.konum);
-            continue;
-        }
+        const auto islec = karsilastirmaIslec(token);
         const bool notIn = anahtarMi(token, "NOT") && anahtarMi(peekAt(1), "IN");
-        if (!notIn && !anahtarMi(token, "IN")) break;
+        if (!islec && !notIn && !anahtarMi(token, "IN")) break;
         next();
         const std::size_t inKonumu = notIn ? next().konum : token.konum;
         DaxIfade sag = parseConcat();
         if (!sag) return nullptr;
-        sol = dugum(Call{std::string(icindeCagrisi), {std::move(sol), std::move(sag)}}, inKonumu);
-        if (sol && notIn) sol = dugum(Unary{TekliIslec::degil, std::move(sol)}, token.konum);
+        if (islec) {
+            sol = ikili(*islec, std::move(sol), std::move(sag), token.konum);
+        } else {
+            sol = icinde(std::move(sol), std::move(sag), inKonumu);
+            if (sol && notIn) sol = tekli(TekliIslec::degil, std::move(sol), token.konum);
+        }
     }
     return sol;
 }
@@ -234,8 +258,7 @@ DaxIfade DaxParser::parseUnary() {
     next();
     DaxIfade operand = parseUnary();
     if (!operand || arti) return operand;
-    return dugum(Unary{eksi ? TekliIslec::eksi : TekliIslec::degil, std::move(operand)},
-                 token.konum);
+    return tekli(eksi ? TekliIslec::eksi : TekliIslec::degil, std::move(operand), token.konum);
 }
 
 DaxIfade DaxParser::parsePow() {
@@ -246,31 +269,21 @@ DaxIfade DaxParser::parsePow() {
     const std::size_t konum = next().konum;
     DaxIfade us = parseUnary();
     if (!us) return nullptr;
-    return dugum(Binary{IkiliIslec::us, std::move(taban), std::move(us)}, konum);
+    return ikili(IkiliIslec::us, std::move(taban), std::move(us), konum);
 }
 
+// The frames of the methods between one level and the next stay small
+// (node building is left to the helpers below), so the stack a level takes
+// is a few kilobytes even in a debug or sanitizer build.
 DaxIfade DaxParser::parsePrimary() {
     const Token& token = peek();
     switch (token.tur) {
     case TokenTuru::sayi:
-        next();
-        return dugum(Num{token.sayi}, token.konum);
     case TokenTuru::metin:
-        next();
-        return dugum(Str{token.metin}, token.konum);
     case TokenTuru::koseli:
-        next();
-        return dugum(Measure{token.metin}, token.konum);
-    case TokenTuru::mantiksal: {
-        next();
-        if (peek().tur == TokenTuru::acParantez) {
-            const IcIce icIce(*this);
-            if (cokDerinMi()) return nullptr;
-            next();
-            if (!expect(TokenTuru::kapaParantez, "\")\"")) return nullptr;
-        }
-        return dugum(Bool{asciiEsit(token.metin, "TRUE")}, token.konum);
-    }
+    case TokenTuru::mantiksal:
+    case TokenTuru::tablo:
+        return parseYaprak();
     case TokenTuru::acParantez: {
         const IcIce icIce(*this);
         if (cokDerinMi()) return nullptr;
@@ -281,45 +294,68 @@ DaxIfade DaxParser::parsePrimary() {
     }
     case TokenTuru::acSuslu:
         return parseRowset();
-    case TokenTuru::tablo: {
-        next();
-        if (peek().tur == TokenTuru::koseli)
-            return dugum(Col{token.metin, next().metin}, token.konum);
-        return dugum(Call{std::string(tabloCagrisi), {dugum(Str{token.metin}, token.konum)}},
-                     token.konum);
-    }
     case TokenTuru::ad:
-        return parseWord();
+        return peekAt(1).tur == TokenTuru::acParantez ? parseCall() : parseWord();
     default:
         return hataVer(beklenmeyen(gorunenMetin(token)));
     }
 }
 
-// A word: a call, a column of a table written without quotes, a variable,
+// A primary that holds no expression: a number, a text, a measure, a
+// boolean (with "()" after it or not), or a quoted table name with or
+// without a column.
+DaxIfade DaxParser::parseYaprak() {
+    const Token& token = next();
+    switch (token.tur) {
+    case TokenTuru::sayi:
+        return dugum(Num{token.sayi}, token.konum);
+    case TokenTuru::metin:
+        return dugum(Str{token.metin}, token.konum);
+    case TokenTuru::koseli:
+        return dugum(Measure{token.metin}, token.konum);
+    case TokenTuru::mantiksal:
+        if (peek().tur == TokenTuru::acParantez) {
+            const IcIce icIce(*this);
+            if (cokDerinMi()) return nullptr;
+            next();
+            if (!expect(TokenTuru::kapaParantez, "\")\"")) return nullptr;
+        }
+        return dugum(Bool{asciiEsit(token.metin, "TRUE")}, token.konum);
+    default:
+        assert(token.tur == TokenTuru::tablo);
+        if (peek().tur == TokenTuru::koseli)
+            return dugum(Col{token.metin, next().metin}, token.konum);
+        return tabloAdi(token.metin, token.konum);
+    }
+}
+
+// name(args): a function call, the name upper-cased in ASCII.
+DaxIfade DaxParser::parseCall() {
+    const Token& ad = next();
+    const IcIce icIce(*this);
+    if (cokDerinMi()) return nullptr;
+    next();
+    auto args = parseArgs();
+    if (!args) return nullptr;
+    return cagri(asciiBuyuk(ad.metin), std::move(*args), ad.konum);
+}
+
+// Any other word: a column of a table written without quotes, a variable,
 // or else a bare word (a table name, or a word such as DAY or DESC that a
 // function reads for itself).
 DaxIfade DaxParser::parseWord() {
     const Token& token = next();
-    if (peek().tur == TokenTuru::acParantez) {
-        const IcIce icIce(*this);
-        if (cokDerinMi()) return nullptr;
-        next();
-        auto args = parseArgs();
-        if (!args) return nullptr;
-        return dugum(Call{asciiBuyuk(token.metin), std::move(*args)}, token.konum);
-    }
     if (peek().tur == TokenTuru::koseli) return dugum(Col{token.metin, next().metin}, token.konum);
     if (isVar(token.metin)) return dugum(VarRef{token.metin}, token.konum);
-    std::string kelime = token.metin;
     // ORDERBY(T[c], DESC BLANKS LAST): the three words are one order word.
     if (siralamaYonuMu(token.metin) && peek().tur == TokenTuru::ad &&
         asciiEsit(peek().metin, "BLANKS") && peekAt(1).tur == TokenTuru::ad &&
         boslarinYeriMi(peekAt(1).metin)) {
         next();
-        kelime = asciiBuyuk(token.metin) + " BLANKS " + asciiBuyuk(next().metin);
+        return tabloAdi(asciiBuyuk(token.metin) + " BLANKS " + asciiBuyuk(next().metin),
+                        token.konum);
     }
-    return dugum(Call{std::string(tabloCagrisi), {dugum(Str{std::move(kelime)}, token.konum)}},
-                 token.konum);
+    return tabloAdi(token.metin, token.konum);
 }
 
 std::optional<std::vector<DaxIfade>> DaxParser::parseArgs() {
@@ -332,7 +368,7 @@ std::optional<std::vector<DaxIfade>> DaxParser::parseArgs() {
         // An argument left out ("f(1,,2)", "f(1,)") is an empty text.
         const Token& token = peek();
         const bool bos = token.tur == TokenTuru::virgul || token.tur == TokenTuru::kapaParantez;
-        DaxIfade arg = bos ? dugum(Str{}, token.konum) : parseExpr();
+        DaxIfade arg = bos ? bosMetin(token.konum) : parseExpr();
         if (!arg) return std::nullopt;
         args.push_back(std::move(arg));
         if (peek().tur != TokenTuru::virgul) break;
@@ -357,7 +393,31 @@ DaxIfade DaxParser::parseRowset() {
         }
     }
     if (!expect(TokenTuru::kapaSuslu, "\"}\"")) return nullptr;
-    return dugum(Call{std::string(satirKumesiCagrisi), std::move(ogeler)}, konum);
+    return cagri(std::string(satirKumesiCagrisi), std::move(ogeler), konum);
+}
+
+DaxIfade DaxParser::ikili(IkiliIslec islec, DaxIfade sol, DaxIfade sag, std::size_t konum) {
+    return dugum(Binary{islec, std::move(sol), std::move(sag)}, konum);
+}
+
+DaxIfade DaxParser::tekli(TekliIslec islec, DaxIfade operand, std::size_t konum) {
+    return dugum(Unary{islec, std::move(operand)}, konum);
+}
+
+DaxIfade DaxParser::icinde(DaxIfade sol, DaxIfade sag, std::size_t konum) {
+    return dugum(Call{std::string(icindeCagrisi), {std::move(sol), std::move(sag)}}, konum);
+}
+
+DaxIfade DaxParser::cagri(std::string name, std::vector<DaxIfade> args, std::size_t konum) {
+    return dugum(Call{std::move(name), std::move(args)}, konum);
+}
+
+DaxIfade DaxParser::tabloAdi(std::string ad, std::size_t konum) {
+    return dugum(Call{std::string(tabloCagrisi), {dugum(Str{std::move(ad)}, konum)}}, konum);
+}
+
+DaxIfade DaxParser::bosMetin(std::size_t konum) {
+    return dugum(Str{}, konum);
 }
 
 bool DaxParser::cokDerinMi() {

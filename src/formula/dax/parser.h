@@ -38,6 +38,11 @@ public:
     [[nodiscard]] Sonuc<DaxIfade> parse();
 
 private:
+    // Holds one level of nesting (or more) while it lives.
+    class IcIce;
+    // The names a VAR block brings into view while it lives.
+    class GorunurAdlar;
+
     // Every parse method gives the node it read, or nullptr once it has
     // recorded an error; callers pass the nullptr up.
     const Token& peek() const;
@@ -62,8 +67,21 @@ private:
     DaxIfade parsePrimary();
     // After "(": the arguments up to and with ")".
     std::optional<std::vector<DaxIfade>> parseArgs();
+    DaxIfade parseYaprak();
+    DaxIfade parseCall();
     DaxIfade parseWord();
     DaxIfade parseRowset();
+    // One "VAR name = expr", added to `defs` and brought into view.
+    bool parseTanim(std::vector<Tanim>& defs, GorunurAdlar& gorunurAdlar);
+
+    // Node builders; each gives nullptr with the error when the tree gets
+    // too deep.
+    DaxIfade ikili(IkiliIslec islec, DaxIfade sol, DaxIfade sag, std::size_t konum);
+    DaxIfade tekli(TekliIslec islec, DaxIfade operand, std::size_t konum);
+    DaxIfade icinde(DaxIfade sol, DaxIfade sag, std::size_t konum);
+    DaxIfade cagri(std::string name, std::vector<DaxIfade> args, std::size_t konum);
+    DaxIfade tabloAdi(std::string ad, std::size_t konum);
+    DaxIfade bosMetin(std::size_t konum);
 
     // One left-associative level: operands from `alt`, joined by the
     // operators of `islecler`.
@@ -73,8 +91,6 @@ private:
     };
     DaxIfade parseZincir(DaxIfade (DaxParser::*alt)(), std::initializer_list<IslecEsi> islecler);
 
-    // Holds one level of nesting while it lives.
-    class IcIce;
     // Records a nesting error when the level count is over the limit.
     [[nodiscard]] bool cokDerinMi();
     // A node; nullptr with the error when the tree gets too deep.

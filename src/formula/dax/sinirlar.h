@@ -16,9 +16,12 @@ inline constexpr std::size_t enUzunMetin = 100'000;
 // Levels of nesting: parentheses, braces, argument lists, prefix operators,
 // exponents and VAR blocks while reading, and the depth of the finished tree
 // (a chain of 300 "+" is 300 levels deep, though it needs no parentheses).
-// The parser, every walk over the tree and the freeing of a tree recurse once
-// per level; at this depth they stay well inside a worker thread's stack,
-// while hand-written measures nest a dozen levels at most.
+// Hand-written measures nest a dozen levels. The parser and every walk over
+// the tree recurse once per level: 256 nested calls take about 800 KB of the
+// parser's stack in an optimised or debug build and 2 MB under the
+// sanitizers, well inside the 8 MB a thread gets by default. (Deeper texts
+// are refused before the recursion gets far; freeing a tree does not
+// recurse at all.)
 inline constexpr int enDerinIcIce = 256;
 
 } // namespace dengemat::dax
