@@ -5,7 +5,7 @@
 # the targets wrap (xlsx: sheet, styles and shared strings joined by 0x01
 # bytes; ods: content.xml), plus small tables with the repeats, merged
 # ranges, row numbers and text runs the readers handle; company files as
-# loose JSON and gzipped, and JSON command bodies. Run it again when a
+# loose JSON and gzipped, JSON command bodies, and DAX texts. Run it again when a
 # fixture changes: python3 tests/fuzz/tohum_yap.py tests/fuzz/tohumlar
 import gzip
 import json
@@ -126,3 +126,20 @@ govdeler = {
 }
 for ad, govde in govdeler.items():
     yaz("komut", ad, govde)
+
+# DAX texts: measures of the analysis model's kind, every token and comment
+# form, VAR blocks, table constructors, window arguments, and nesting at the
+# limit and one level past it.
+daxlar = {
+    "olcu.dax": "CALCULATE(SUM('Hesap Planı'[Bakiye]), Hesap[Sınıf] = \"1\", ALL(Dönem))",
+    "var.dax": "VAR Gelir = [Net Satışlar]\nVAR Gider = -[SMM] -- yorum\n"
+               "RETURN DIVIDE(Gelir - GİDER, gelir, BLANK())",
+    "tablo.dax": "DATATABLE(\"Ad\", STRING, {{\"x\", 1}, {\"y\", 2}}) /* blok */",
+    "pencere.dax": "INDEX(1, ORDERBY(T[c], desc blanks last), PARTITIONBY(T[d]), , KEEP)",
+    "islecler.dax": "NOT 1 = 2 && -2^-2 <> 4 || \"a\" & \"b\" NOT IN {\"ab\"} // son\n",
+    "degismez.dax": "[a]]b] + 'T''x'[c] + .5e-3 + 1E+2 + TRUE() + f(1,,) + \"\"\"\"",
+    "derin256.dax": "(" * 128 + "- " * 128 + "1" + ")" * 128,
+    "derin257.dax": "1" + "+1" * 257,
+}
+for ad, dax in daxlar.items():
+    yaz("dax", ad, dax.encode())

@@ -1,0 +1,73 @@
+// Texts of the DAX reader's messages.
+#include "formula/dax/mesajlar.h"
+
+#include "formula/dax/sinirlar.h"
+
+namespace dengemat::dax {
+
+namespace {
+
+// 100000 → "100.000", the Turkish grouping.
+std::string grupla(std::size_t sayi) {
+    std::string rakamlar = std::to_string(sayi);
+    for (std::size_t sira = rakamlar.size(); sira > 3; sira -= 3)
+        rakamlar.insert(sira - 3, ".");
+    return rakamlar;
+}
+
+std::string tirnakla(std::string_view metin) {
+    return "\"" + std::string(metin) + "\"";
+}
+
+} // namespace
+
+Hata daxHatasi(std::string mesaj) {
+    return Hata::sistem(std::move(mesaj));
+}
+
+Hata beklenmeyenKarakter(std::string_view karakter, std::size_t konum) {
+    return daxHatasi("DAX: beklenmeyen karakter " + tirnakla(karakter) + " (konum " +
+                     std::to_string(konum) + ")");
+}
+
+Hata kapanmadi(std::string_view ne, std::size_t konum) {
+    return daxHatasi("DAX: " + std::string(ne) + " kapanmadı (konum " + std::to_string(konum) +
+                     ")");
+}
+
+Hata gecersizSayi(std::string_view yazilis, std::size_t konum) {
+    return daxHatasi("DAX: geçersiz sayı " + tirnakla(yazilis) + " (konum " +
+                     std::to_string(konum) + ")");
+}
+
+Hata bekleniyordu(std::string_view ne, std::string_view bulunan) {
+    return daxHatasi("DAX: " + std::string(ne) + " bekleniyordu, " + tirnakla(bulunan) +
+                     " bulundu");
+}
+
+Hata ifadeSonundaBeklenmeyen(std::string_view bulunan) {
+    return daxHatasi("DAX: ifade sonunda beklenmeyen " + tirnakla(bulunan));
+}
+
+Hata varSonrasiEsittir() {
+    return daxHatasi("DAX: VAR sonrası \"=\" bekleniyordu");
+}
+
+Hata varBlokuReturnIleBitmeli() {
+    return daxHatasi("DAX: VAR bloğu RETURN ile bitmeli");
+}
+
+Hata beklenmeyen(std::string_view bulunan) {
+    return daxHatasi("DAX: beklenmeyen " + tirnakla(bulunan));
+}
+
+Hata metinCokUzun() {
+    return daxHatasi("DAX: ifade çok uzun (en fazla " + grupla(enUzunMetin) + " karakter)");
+}
+
+Hata cokDerin() {
+    return daxHatasi("DAX: ifade çok derin (en fazla " +
+                     grupla(static_cast<std::size_t>(enDerinIcIce)) + " düzey iç içe)");
+}
+
+} // namespace dengemat::dax
