@@ -9,10 +9,13 @@ namespace {
 
 // 100000 → "100.000", the Turkish grouping.
 std::string grupla(std::size_t sayi) {
-    std::string rakamlar = std::to_string(sayi);
-    for (std::size_t sira = rakamlar.size(); sira > 3; sira -= 3)
-        rakamlar.insert(sira - 3, ".");
-    return rakamlar;
+    const std::string rakamlar = std::to_string(sayi);
+    std::string sonuc;
+    for (std::size_t i = 0; i < rakamlar.size(); ++i) {
+        if (i > 0 && (rakamlar.size() - i) % 3 == 0) sonuc.push_back('.');
+        sonuc.push_back(rakamlar[i]);
+    }
+    return sonuc;
 }
 
 std::string tirnakla(std::string_view metin) {
