@@ -12,6 +12,8 @@ test("find an account, walk the records, open a card from a statement", async ()
   const { sayfa, hatalar } = await sayfaAc(ortam);
   await sayfa.getByTestId("ornek-yukle").click();
   await sayfa.getByTestId("ekran-donemler").waitFor();
+  // Ctrl+F needs an active period in the shell's state, which the header shows.
+  await sayfa.getByTestId("hesap-bul").waitFor();
 
   await sayfa.keyboard.press("Control+f");
   const bulucu = sayfa.getByTestId("hesap-bulucu");
