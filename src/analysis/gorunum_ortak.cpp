@@ -18,6 +18,10 @@ std::string sec(std::string_view tr, std::string_view en, Dil dil) {
     return std::string(dil == Dil::en ? en : tr);
 }
 
+json secimliMetin(const std::optional<IkiDilliMetin>& metin, Dil dil) {
+    return metin ? json(sec(*metin, dil)) : json(nullptr);
+}
+
 void tutarYaz(json& j, const std::string& ad, std::optional<double> x, Dil dil) {
     j[ad] = x ? json(*x) : json(nullptr);
     j[ad + "Metni"] = tutarBicimle(x, dil);

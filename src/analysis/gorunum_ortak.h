@@ -20,6 +20,8 @@ namespace dengemat::gorunum {
 
 [[nodiscard]] std::string sec(const IkiDilliMetin& metin, Dil dil);
 [[nodiscard]] std::string sec(std::string_view tr, std::string_view en, Dil dil);
+// The text in the language, or null.
+[[nodiscard]] nlohmann::json secimliMetin(const std::optional<IkiDilliMetin>& metin, Dil dil);
 
 // j[ad] = x or null, j[ad + "Metni"] = tutarBicimle(x) ("—" for none).
 void tutarYaz(nlohmann::json& j, const std::string& ad, std::optional<double> x, Dil dil);

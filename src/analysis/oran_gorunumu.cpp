@@ -10,11 +10,8 @@ namespace dengemat {
 namespace {
 
 using gorunum::sec;
+using gorunum::secimliMetin;
 using nlohmann::json;
-
-json secimliMetin(const std::optional<IkiDilliMetin>& m, Dil dil) {
-    return m ? json(sec(*m, dil)) : json(nullptr);
-}
 
 std::string ayYerine(std::string metin, int ay) {
     const std::string yer = "{ay}";

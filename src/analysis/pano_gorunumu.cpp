@@ -15,10 +15,6 @@ namespace {
 using gorunum::sec;
 using nlohmann::json;
 
-json secimli(const std::optional<IkiDilliMetin>& m, Dil dil) {
-    return m ? json(sec(*m, dil)) : json(nullptr);
-}
-
 // "karşılaştırma yok" without a change, else the arrow and the size.
 std::string degisimMetni(std::optional<double> d, Dil dil) {
     if (!d) return sec("karşılaştırma yok", "no comparison", dil);
@@ -118,7 +114,7 @@ json panoGorunumu(std::span<const DonemAnalizi> analizler, const DonemAnalizi* a
                            {"degisimMetni", degisimMetni(k.degisim, dil)},
                            {"yon", yon(k.degisim)},
                            {"durum", k.durum},
-                           {"dipnot", secimli(k.dipnot, dil)}});
+                           {"dipnot", gorunum::secimliMetin(k.dipnot, dil)}});
     const auto liste = [dil](const std::vector<PanoHesabi>& hesaplar, bool degisimli) {
         json satirlar = json::array();
         for (const PanoHesabi& h : hesaplar) {
@@ -184,7 +180,7 @@ json panoGorunumu(std::span<const DonemAnalizi> analizler, const DonemAnalizi* a
                                                "A trend needs at least two periods.", dil))
                                     : json(nullptr)},
               {"seriler", std::move(seriler)}}},
-            {"uzunlukNotu", secimli(o.uzunlukNotu, dil)},
+            {"uzunlukNotu", gorunum::secimliMetin(o.uzunlukNotu, dil)},
             {"dikkat", std::move(dikkat)},
             {"hesaplanamayanMetni",
              o.hesaplanamayan > 0

@@ -6,6 +6,7 @@
 
 #include "analysis/bulgular.h"
 #include "analysis/gelir_tablosu.h"
+#include "analysis/gorunum_ortak.h"
 #include "analysis/oranlar.h"
 #include "workspace/bicim.h"
 #include "workspace/hesap_plani.h"
@@ -13,17 +14,10 @@
 
 namespace dengemat {
 
+using gorunum::sec;
 using nlohmann::json;
 
 namespace {
-
-std::string sec(const IkiDilliMetin& m, Dil dil) {
-    return dil == Dil::en ? m.en : m.tr;
-}
-
-std::string sec(std::string_view tr, std::string_view en, Dil dil) {
-    return std::string(dil == Dil::en ? en : tr);
-}
 
 json secimli(std::optional<double> x) {
     return x ? json(*x) : json(nullptr);
