@@ -239,11 +239,6 @@ double aylik(const OranTemeli& t, double x) {
     return x / std::max(1, t.ay);
 }
 
-std::optional<double> goreliDegisim(double simdiki, double onceki) {
-    const std::optional<double> d = oranHesapla(simdiki - onceki, std::fabs(onceki));
-    return d && std::isfinite(*d) ? d : std::nullopt;
-}
-
 void makas(std::vector<ErkenUyari>& uyarilar, std::span<const SeriDonemi> donemler) {
     if (donemler.size() < 2) return;
     const OranTemeli& l = donemler.back().temel;

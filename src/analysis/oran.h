@@ -33,4 +33,11 @@ struct Degisim {
     return {(std::fabs(simdiki) - std::fabs(onceki)) / std::fabs(onceki), false};
 }
 
+// (now - before) / |before|, the relative change of a figure; none from a
+// base too close to zero.
+[[nodiscard]] inline std::optional<double> goreliDegisim(double simdiki, double onceki) {
+    const std::optional<double> d = oranHesapla(simdiki - onceki, std::fabs(onceki));
+    return d && std::isfinite(*d) ? d : std::nullopt;
+}
+
 } // namespace dengemat

@@ -6,6 +6,7 @@
 
 #include "analysis/bilanco.h"
 #include "analysis/erken_uyari.h"
+#include "analysis/oran.h"
 #include "analysis/oranlar.h"
 #include "workspace/tutar.h"
 
@@ -14,9 +15,7 @@ namespace dengemat {
 namespace {
 
 std::optional<double> goreli(double simdiki, std::optional<double> onceki) {
-    if (!onceki || !std::isfinite(*onceki) || *onceki == 0) return std::nullopt;
-    const double d = (simdiki - *onceki) / std::fabs(*onceki);
-    return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+    return onceki ? goreliDegisim(simdiki, *onceki) : std::nullopt;
 }
 
 std::string degisimDurumu(std::optional<double> degisim) {

@@ -194,8 +194,7 @@ int fiilAnaliz(const std::vector<std::string>& dosyalar, const AnalizSecenekleri
     const bool jsonCikti = secenek.json;
     const std::string& dil = secenek.dil;
     return korumali(err, [&] {
-        if (!dil.empty() && dil != "tr" && dil != "en")
-            return hataVer(err, Hata{"Bilinmeyen dil", "Unknown language", dil + " (tr, en)"});
+        if (const auto h = dilHatasi(dil)) return hataVer(err, *h);
         Sonuc<std::vector<Donem>> donemler =
             analizDonemleriOku(dosyalar, secenek.ayar, err, jsonCikti);
         if (!donemler) return hataVer(err, donemler.hata());

@@ -107,8 +107,7 @@ void sonucYaz(std::ostream& out, const EnflasyonSonucu& s, Dil dil) {
 int fiilEnflasyon(const std::vector<std::string>& dosyalar, const EnflasyonFiiliSecenekleri& f,
                   std::ostream& out, std::ostream& err) {
     return korumali(err, [&] {
-        if (!f.dil.empty() && f.dil != "tr" && f.dil != "en")
-            return hataVer(err, Hata{"Bilinmeyen dil", "Unknown language", f.dil + " (tr, en)"});
+        if (const auto h = dilHatasi(f.dil)) return hataVer(err, *h);
         const auto secenekler = secenekleriOku(f);
         if (!secenekler) return hataVer(err, secenekler.hata());
         auto donemler = analizDonemleriOku(dosyalar, {}, err, f.json);

@@ -31,8 +31,7 @@ template <typename F>
 int analizlerle(const std::vector<std::string>& dosyalar, const HesapFiiliSecenekleri& s,
                 std::ostream& err, F govde) {
     return korumali(err, [&] {
-        if (!s.dil.empty() && s.dil != "tr" && s.dil != "en")
-            return hataVer(err, Hata{"Bilinmeyen dil", "Unknown language", s.dil + " (tr, en)"});
+        if (const auto h = dilHatasi(s.dil)) return hataVer(err, *h);
         auto donemler = analizDonemleriOku(dosyalar, {}, err, s.json);
         if (!donemler) return hataVer(err, donemler.hata());
         const std::vector<DonemAnalizi> analizler = donemleriAnalizEt(std::move(*donemler));

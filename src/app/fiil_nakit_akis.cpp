@@ -68,8 +68,7 @@ int fiilNakitAkis(const std::vector<std::string>& dosyalar, const NakitAkisSecen
                   std::ostream& out, std::ostream& err) {
     const std::string& dil = secenek.dil;
     return korumali(err, [&] {
-        if (!dil.empty() && dil != "tr" && dil != "en")
-            return hataVer(err, Hata{"Bilinmeyen dil", "Unknown language", dil + " (tr, en)"});
+        if (const auto h = dilHatasi(dil)) return hataVer(err, *h);
         if (secenek.onceki.has_value() != secenek.simdiki.has_value())
             return hataVer(err, Hata{"--onceki ve --simdiki birlikte verilir",
                                      "--onceki and --simdiki go together",

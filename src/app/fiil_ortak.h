@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -28,6 +29,12 @@ template <typename F> int korumali(std::ostream& err, F govde, const std::string
     } catch (const std::exception& h) {
         return hataVer(err, Hata{"Beklenmeyen hata", "Unexpected error", h.what()});
     }
+}
+
+// A --dil value other than tr or en (empty reads as tr).
+[[nodiscard]] inline std::optional<Hata> dilHatasi(const std::string& dil) {
+    if (dil.empty() || dil == "tr" || dil == "en") return std::nullopt;
+    return Hata{"Bilinmeyen dil", "Unknown language", dil + " (tr, en)"};
 }
 
 // A bilingual text in the language of a readable table.

@@ -30,9 +30,7 @@ template <typename F>
 int analizlerle(const std::vector<std::string>& dosyalar, const PanoSecenekleri& secenek,
                 std::ostream& err, F govde) {
     return korumali(err, [&] {
-        if (!secenek.dil.empty() && secenek.dil != "tr" && secenek.dil != "en")
-            return hataVer(err,
-                           Hata{"Bilinmeyen dil", "Unknown language", secenek.dil + " (tr, en)"});
+        if (const auto h = dilHatasi(secenek.dil)) return hataVer(err, *h);
         auto donemler = analizDonemleriOku(dosyalar, {}, err, secenek.json);
         if (!donemler) return hataVer(err, donemler.hata());
         const std::vector<DonemAnalizi> analizler = donemleriAnalizEt(std::move(*donemler));

@@ -7,6 +7,7 @@
 #include "analysis/bulgular.h"
 #include "analysis/gelir_tablosu.h"
 #include "analysis/gorunum_ortak.h"
+#include "analysis/oran.h"
 #include "analysis/oranlar.h"
 #include "workspace/bicim.h"
 #include "workspace/hesap_plani.h"
@@ -40,11 +41,6 @@ std::string grupMetni(std::string_view grup, Dil dil) {
 
 std::string sinifMetni(std::string_view sinif, Dil dil) {
     return std::string(sinif) + " " + sinifAdi(sinif, dil);
-}
-
-std::optional<double> goreli(double simdiki, double onceki) {
-    if (std::fabs(onceki) < 1e-9) return std::nullopt;
-    return (simdiki - onceki) / std::fabs(onceki);
 }
 
 // The income-statement line of a class-6 account: its group's letter, K for 691.
@@ -281,7 +277,7 @@ std::optional<json> hesapKarti(std::span<const DonemAnalizi> analizler, std::str
     for (const DonemAnalizi& a : analizler) {
         const AnaHesap* h = hesapBul(a, kod);
         const double tutar = h != nullptr ? h->bakiye * yon : 0;
-        const std::optional<double> degisim = ilk ? std::nullopt : goreli(tutar, onceki);
+        const std::optional<double> degisim = ilk ? std::nullopt : goreliDegisim(tutar, onceki);
         donemler.push_back(
             {{"donem", a.donem.id},
              {"ad", a.donem.ad + (a.donem.demo ? " · DEMO" : "")},
