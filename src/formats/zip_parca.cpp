@@ -88,6 +88,10 @@ template <typename Tampon>
 Durum deflateAc(zip_t* arsiv, zip_uint64_t sira, const std::string& ad, const zip_stat_t& bilgi,
                 Tampon& hedef) {
     if (bilgi.size > sinir::kParcaBaytlari) return sinirAsildi(ad);
+    // The packed size is a header's word too: no entry can pack more than the whole file.
+    if (bilgi.comp_size > sinir::kDosyaBaytlari)
+        return bozukKitap(ad + ": bildirilen sıkıştırılmış boyut dosyadan büyük / the declared "
+                               "packed size exceeds the file");
     if (bilgi.size > bilgi.comp_size * kEnBuyukAcilmaOrani + kAcilmaPayi)
         return bozukKitap(ad + ": bildirilen boyut sıkıştırılmış boyuta uymuyor / the declared "
                                "size does not fit the packed size");
