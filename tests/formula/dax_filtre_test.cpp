@@ -1,0 +1,138 @@
+// Filter context on the three-table model: propagation over relationships,
+// CALCULATE adding and replacing filters, context transition, the ALL
+// family, and conditions that become column filters. Figures are worked
+// out by hand from the table in dax_model_yardimci.h.
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "dax_model_yardimci.h"
+
+namespace dengemat::dax {
+namespace {
+
+using test::deger;
+using test::DegerDurumu;
+
+void denetle(std::span<const DegerDurumu> durumlar) {
+    for (const DegerDurumu& durum : durumlar)
+        EXPECT_EQ(deger(durum.dax), durum.beklenen) << durum.dax;
+}
+
+// A filter on a one side reaches the many side; one on the many side does
+// not reach the one side unless the relationship filters both ways.
+TEST(DaxFiltre, IliskiYayilimi) {
+    const DegerDurumu durumlar[] = {
+        {"[Toplam]", "s:-325"},
+        {"CALCULATE([Toplam], Hesap[Sınıf] = \"1\")", "s:150"},
+        {"CALCULATE([Toplam], Donem[Yil] = 2026)", "s:-335"},
+        {"CALCULATE([Toplam], Hesap[Sınıf] = \"1\", Donem[Yil] = 2026)", "s:140"},
+        {"CALCULATE([Toplam], Hesap[Tür] = \"Yok\")", "∅"},
+        {"CALCULATE(COUNTROWS(Hesap), Hareket[Donem] = \"2026-02\")", "s:4"},
+        {"CALCULATE(COUNTROWS(Hesap), Hareket[Donem] = \"2026-02\", "
+         "CROSSFILTER(Hareket[Kod], Hesap[Kod], BOTH))",
+         "s:3"},
+        {"CALCULATE([Toplam], Hesap[Sınıf] = \"1\", "
+         "CROSSFILTER(Hareket[Kod], Hesap[Kod], NONE))",
+         "s:-325"},
+    };
+    denetle(durumlar);
+}
+
+// An inner filter on a column replaces the outer one on that column and
+// keeps those on other columns; two filters of one CALCULATE intersect;
+// KEEPFILTERS intersects with the outer one.
+TEST(DaxFiltre, CalculateEklerVeDegistirir) {
+    const DegerDurumu durumlar[] = {
+        {"CALCULATE(CALCULATE([Toplam], Hesap[Sınıf] = \"1\"), Hesap[Sınıf] = \"3\")", "s:150"},
+        {"CALCULATE([Sınıf1], Hesap[Sınıf] = \"6\")", "s:150"},
+        {"CALCULATE([Toplam], Hesap[Sınıf] = \"1\", Hesap[Sınıf] = \"3\")", "∅"},
+        {"CALCULATE(CALCULATE([Toplam], Hesap[Tür] = \"Aktif\"), Hesap[Kod] = \"100\")", "s:30"},
+        {"CALCULATE(CALCULATE([Toplam], KEEPFILTERS(Hesap[Sınıf] = \"1\")), "
+         "Hesap[Sınıf] = \"3\")",
+         "∅"},
+        {"CALCULATE(CALCULATE([Toplam], KEEPFILTERS(Hesap[Sınıf] IN {\"1\", \"3\"})), "
+         "Hesap[Tür] = \"Aktif\")",
+         "s:150"},
+        {"CALCULATE([Toplam], FILTER(Hesap, Hesap[Tür] <> \"Gelir\"))", "s:-10"},
+        {"CALCULATE(CALCULATE([Toplam], FILTER(Hesap, Hesap[Kod] <> \"100\")), "
+         "Hesap[Sınıf] = \"1\")",
+         "s:120"},
+    };
+    denetle(durumlar);
+}
+
+// IN, NOT IN, && and || over one table's columns are column filters: an
+// inner filter on one of their columns takes that column out of them.
+TEST(DaxFiltre, KosullarSutunFiltresiOlur) {
+    const DegerDurumu durumlar[] = {
+        {"CALCULATE([Toplam], Hesap[Sınıf] IN {\"1\", \"6\"})", "s:-170"},
+        {"CALCULATE([Toplam], NOT Hesap[Sınıf] IN {\"1\", \"6\"})", "s:-160"},
+        {"CALCULATE([Toplam], Hesap[Sınıf] = \"1\" && Hesap[Kod] <> \"100\")", "s:120"},
+        {"CALCULATE([Toplam], Hesap[Sınıf] = \"3\" || Hesap[Kod] = \"100\")", "s:-130"},
+        {"CALCULATE(CALCULATE([Toplam], Hesap[Sınıf] = \"6\"), Hesap[Sınıf] IN {\"1\", \"3\"})",
+         "s:-320"},
+        {"CALCULATE(CALCULATE([Toplam], Hesap[Sınıf] = \"1\"), "
+         "Hesap[Sınıf] = \"3\" || Hesap[Kod] = \"100\")",
+         "s:30"},
+        {"CALCULATE([Toplam], Hareket[Tutar] > 30)", "s:120"},
+    };
+    denetle(durumlar);
+}
+
+// A measure or CALCULATE in a row context filters by the current row; a
+// plain aggregate does not.
+TEST(DaxFiltre, BaglamGecisi) {
+    const DegerDurumu durumlar[] = {
+        {"SUMX(Hesap, [Toplam])", "s:-330"},
+        {"SUMX(Hesap, SUM(Hareket[Tutar]))", "s:-1300"},
+        {"SUMX(Hesap, CALCULATE(SUM(Hareket[Tutar])))", "s:-330"},
+        {"MAXX(Donem, [Toplam])", "s:10"},
+        {"MINX(Donem, CALCULATE([Toplam], ALL(Hesap)))", "s:-255"},
+        {"SUMX(FILTER(Hareket, Hareket[Kod] = \"100\"), CALCULATE([Toplam], ALL(Hesap)))", "s:30"},
+        {"SUMX(Hesap, CALCULATE([Toplam], ALL(Hesap)))", "s:-1300"},
+        {"SUMX(VALUES(Hesap[Sınıf]), [Toplam])", "s:-330"},
+        {"MAXX(VALUES(Hesap[Sınıf]), [Toplam])", "s:150"},
+        {"CALCULATE(SUMX(Hesap, [Toplam]), Donem[Donem] = \"2026-01\")", "s:-260"},
+    };
+    denetle(durumlar);
+}
+
+// ALL, REMOVEFILTERS and ALLEXCEPT as CALCULATE filters take filters away:
+// a whole table's, or some columns'.
+TEST(DaxFiltre, AllAilesi) {
+    const DegerDurumu durumlar[] = {
+        {"CALCULATE([TümHesaplar], Hesap[Sınıf] = \"1\")", "s:-325"},
+        {"CALCULATE([Pay], Hesap[Sınıf] = \"1\")", "s:" + metne(DaxDeger::sayi(150.0 / -325.0))},
+        {"CALCULATE(CALCULATE([Toplam], ALL(Hesap[Sınıf])), Hesap[Sınıf] = \"3\", "
+         "Donem[Yil] = 2026)",
+         "s:-335"},
+        {"CALCULATE(CALCULATE([Toplam], ALL(Hesap[Sınıf])), Hesap[Sınıf] = \"3\", "
+         "Hesap[Tür] = \"Aktif\")",
+         "s:150"},
+        {"CALCULATE(CALCULATE([Toplam], REMOVEFILTERS(Donem)), Donem[Donem] = \"2025-12\")",
+         "s:-325"},
+        {"CALCULATE(CALCULATE([Toplam], ALLEXCEPT(Hesap, Hesap[Sınıf])), "
+         "Hesap[Kod] = \"100\", Hesap[Sınıf] = \"1\")",
+         "s:150"},
+        {"CALCULATE(CALCULATE([Toplam], REMOVEFILTERS()), Hesap[Sınıf] = \"1\")", "s:-325"},
+        {"CALCULATE(COUNTROWS(ALL(Hesap)), Hesap[Sınıf] = \"1\")", "s:4"},
+        {"CALCULATE(COUNTROWS(ALL(Hesap[Sınıf])), Hesap[Sınıf] = \"1\")", "s:3"},
+        {"CALCULATE(COUNTROWS(ALLEXCEPT(Hesap, Hesap[Sınıf])), Hesap[Kod] = \"100\")", "s:2"},
+    };
+    denetle(durumlar);
+}
+
+// A column without a row context has to come down to one value.
+TEST(DaxFiltre, SatirBaglamsizSutun) {
+    const DegerDurumu durumlar[] = {
+        {"CALCULATE(Hesap[Ad], Hesap[Kod] = \"100\")", "m:Kasa"},
+        {"Hesap[Ad]", "HATA: DAX: \"Hesap[Ad]\" tek değere indirgenemiyor (satır bağlamı yok)"},
+        {"CALCULATE(Hesap[Tür], Hesap[Sınıf] = \"1\")", "m:Aktif"},
+        {"Hesap[Yok]", "HATA: DAX: \"Hesap[Yok]\" sütunu bulunamadı"},
+    };
+    denetle(durumlar);
+}
+
+} // namespace
+} // namespace dengemat::dax
