@@ -1,0 +1,179 @@
+// Functions and operators through evalDax: aggregates, iterators, table
+// functions, logic, and the edge cases the language is known for.
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "dax_model_yardimci.h"
+#include "formula/dax/coz.h"
+
+namespace dengemat::dax {
+namespace {
+
+using test::deger;
+using test::DegerDurumu;
+using test::m;
+using test::s;
+
+void denetle(std::span<const DegerDurumu> durumlar, const DaxModel& model = test::ornekModel()) {
+    for (const DegerDurumu& durum : durumlar)
+        EXPECT_EQ(deger(durum.dax, model), durum.beklenen) << durum.dax;
+}
+
+// Values 3, blank, -5 in group a; -3, blank in b; only blanks in c.
+const DaxModel& sayilarModeli() {
+    static const DaxModel model = [] {
+        DaxModelTanimi t;
+        t.tables.push_back({"Sayilar",
+                            {"Grup", "Deger"},
+                            {{m("a"), s(3)},
+                             {m("a"), DaxDeger::bos()},
+                             {m("a"), s(-5)},
+                             {m("b"), s(-3)},
+                             {m("b"), m("")},
+                             {m("c"), DaxDeger::bos()},
+                             {m("d"), DaxDeger::mantik(true)},
+                             {m("d"), m("7")}}});
+        return *DaxModel::kur(std::move(t));
+    }();
+    return model;
+}
+
+// The edge cases of the language, as one table.
+TEST(DaxFonksiyon, UcDurumlar) {
+    const DegerDurumu durumlar[] = {
+        {"1 = BLANK()", "b:FALSE"},
+        {"BLANK() = BLANK()", "b:TRUE"},
+        {"BLANK() = 0", "b:TRUE"},
+        {"BLANK() <> FALSE()", "b:FALSE"},
+        {"\"\" = 0", "b:TRUE"},
+        {"\"abc\" = \"ABC\"", "b:TRUE"},
+        {"-2^2", "s:-4"},
+        {"2^3^2", "s:512"},
+        // The reader takes NOT looser than comparison: NOT (1 = 2).
+        {"NOT 1 = 2", "b:TRUE"},
+        {"DIVIDE(1, 0)", "∅"},
+        {"1 / 0", "∅"},
+        {"DIVIDE(1, 0, -1)", "s:-1"},
+        {"DIVIDE(BLANK(), 4)", "∅"},
+        {"BLANK() + BLANK()", "∅"},
+        {"BLANK() - 1", "s:-1"},
+        {"BLANK() * 2", "∅"},
+        {"-BLANK()", "∅"},
+        {"0.1 + 0.2", "s:0.30000000000000004"},
+        {"CALCULATE(SUM(Sayilar[Deger]), Sayilar[Grup] = \"c\")", "∅"},
+        {"CALCULATE(MAX(Sayilar[Deger]), Sayilar[Grup] = \"a\")", "s:3"},
+        {"CALCULATE(MAX(Sayilar[Deger]), Sayilar[Grup] = \"b\")", "s:-3"},
+        {"CALCULATE(MIN(Sayilar[Deger]), Sayilar[Grup] = \"a\")", "s:-5"},
+        {"CALCULATE(AVERAGE(Sayilar[Deger]), Sayilar[Grup] = \"a\")", "s:-1"},
+        {"CALCULATE(COUNT(Sayilar[Deger]), Sayilar[Grup] = \"d\")", "s:1"},
+        {"CALCULATE(COUNTA(Sayilar[Deger]), Sayilar[Grup] = \"d\")", "s:2"},
+        {"CALCULATE(COUNT(Sayilar[Deger]), Sayilar[Grup] = \"c\")", "∅"},
+        {"DISTINCTCOUNT(Sayilar[Deger])", "s:5"},
+        {"MIN(2, BLANK())", "s:0"},
+        {"MAX(2, 7)", "s:7"},
+    };
+    denetle(durumlar, sayilarModeli());
+}
+
+TEST(DaxFonksiyon, ToplamalarVeYineleyiciler) {
+    const DegerDurumu durumlar[] = {
+        {"COUNT(Hareket[Tutar])", "s:7"},
+        {"COUNTROWS(Hareket)", "s:8"},
+        {"COUNTROWS()", "s:8"},
+        {"COUNTROWS(FILTER(Hareket, Hareket[Tutar] > 1000))", "∅"},
+        {"DISTINCTCOUNT(Hareket[Kod])", "s:5"},
+        {"CALCULATE(AVERAGE(Hareket[Tutar]), Hesap[Sınıf] = \"1\")", "s:37.5"},
+        {"SUMX(Hareket, Hareket[Tutar] * 2)", "s:-650"},
+        {"COUNTX(Hareket, Hareket[Tutar])", "s:7"},
+        {"AVERAGEX(Hesap, LEN(Hesap[Ad]))", "HATA: DAX: desteklenmeyen fonksiyon \"LEN()\""},
+        {"MINX(Hareket, Hareket[Tutar])", "s:-320"},
+        {"MAXX(FILTER(Hareket, Hareket[Kod] = \"600\"), Hareket[Tutar])", "s:-320"},
+        {"SUMX(FILTER(Hareket, Hareket[Kod] = \"600\"), Hareket[Tutar] + 0)", "s:-320"},
+        {"SUMX(Hareket, IF(RELATED(Hesap[Sınıf]) = \"1\", Hareket[Tutar]))", "s:150"},
+        {"COUNTX(Hareket, RELATED(Hesap[Ad]))", "s:7"},
+        {"SUMX(Hesap, RELATED(Hareket[Tutar]))",
+         "HATA: DAX: RELATED için \"Hareket\" ilişkisi bulunamadı"},
+        {"SUM(1)", "HATA: DAX: bu toplama fonksiyonu Tablo[Sütun] bekliyor"},
+        {"SUMX(1, 2)", "HATA: DAX: tablo bekleniyordu ama skaler değer geldi"},
+    };
+    denetle(durumlar);
+}
+
+TEST(DaxFonksiyon, MantikVeTablolar) {
+    const DegerDurumu durumlar[] = {
+        {"IF([Toplam] < 0, \"eksi\", \"artı\")", "m:eksi"},
+        {"IF(FALSE(), 1)", "∅"},
+        {"IF(TRUE(), 1, [Döngü1])", "s:1"},
+        {"SWITCH(TRUE(), [Toplam] > 0, \"artı\", [Toplam] < 0, \"eksi\", \"sıfır\")", "m:eksi"},
+        {"SWITCH(BLANK(), 0, \"sıfır\", \"diğer\")", "m:sıfır"},
+        {"SWITCH(3, 1, \"bir\")", "∅"},
+        {"AND(1, \"\")", "b:FALSE"},
+        {"OR(0, \"x\")", "b:TRUE"},
+        {"NOT(BLANK())", "b:TRUE"},
+        {"ISBLANK(\"\")", "b:TRUE"},
+        {"ISBLANK(0)", "b:FALSE"},
+        {"ABS(-2.5)", "s:2.5"},
+        {"ABS(BLANK())", "∅"},
+        {"1 IN {1, 2}", "b:TRUE"},
+        {"\"2\" IN {1, 2}", "b:TRUE"},
+        {"3 NOT IN {1, 2}", "b:TRUE"},
+        {"COUNTROWS(VALUES(Hesap[Sınıf]))", "s:3"},
+        {"COUNTROWS(DISTINCT(Hareket[Donem]))", "s:3"},
+        {"COUNTROWS(VALUES(Hesap))", "s:4"},
+        {"VAR x = [Toplam] VAR y = x * 2 RETURN y - x", "s:-325"},
+        {"VAR x = 1 RETURN CALCULATE(x + [Toplam], Hesap[Sınıf] = \"3\")", "s:-159"},
+        {"[Kur] * 2", "s:65"},
+        {"SUMX(Hesap, [Kod] = \"100\")", "s:1"},
+        {"[Yok]", "HATA: DAX: \"[Yok]\" ne ölçü ne de satır bağlamında sütun"},
+        {"FOO(1)", "HATA: DAX: desteklenmeyen fonksiyon \"FOO()\""},
+        {"IF(1)", "HATA: DAX: IF 2–3 argüman bekliyor, 1 verildi"},
+        {"Bilinmeyen", "HATA: DAX: \"Bilinmeyen\" tablosu bulunamadı"},
+        {"CALCULATETABLE(1)", "HATA: DAX: CALCULATETABLE tablo döndürmeli"},
+        {"USERELATIONSHIP(Hareket[Kod], Hesap[Kod])",
+         "HATA: DAX: USERELATIONSHIP yalnız CALCULATE/CALCULATETABLE içinde kullanılır"},
+        {"CALCULATE(1, CROSSFILTER(Hareket[Kod], Donem[Donem]))",
+         "HATA: DAX: CROSSFILTER için ilişki bulunamadı: Hareket[Kod] ↔ Donem[Donem]"},
+    };
+    denetle(durumlar);
+}
+
+// Measures: a cycle names the first measure met twice; a measure that does
+// not parse reports its own message when used, and only then.
+TEST(DaxFonksiyon, Olculer) {
+    EXPECT_EQ(deger("[Döngü1]"), "HATA: DAX: \"[Döngü1]\" döngüsel ölçü referansı");
+    EXPECT_EQ(deger("[Döngü2] * 2"), "HATA: DAX: \"[Döngü2]\" döngüsel ölçü referansı");
+    const auto bozuk = daxCoz("SUM(Hareket[Tutar]");
+    ASSERT_FALSE(bozuk);
+    EXPECT_EQ(deger("[Bozuk] + 1"), "HATA: " + bozuk.hata().metin());
+    EXPECT_EQ(deger("[Toplam]"), "s:-325");
+    EXPECT_EQ(deger("1 +"), "HATA: DAX: beklenmeyen \"son\"");
+}
+
+// The table entry gives rows and columns; a scalar there is an error, and a
+// table at the scalar entry gives its row count.
+TEST(DaxFonksiyon, TabloGirisi) {
+    const DaxTabloSonuc filtre =
+        evalDaxTable("FILTER(Hesap, Hesap[Sınıf] = \"1\")", test::ornekModel());
+    ASSERT_FALSE(filtre.error) << *filtre.error;
+    EXPECT_EQ(filtre.columns, (std::vector<std::string>{"Kod", "Ad", "Sınıf", "Tür"}));
+    ASSERT_EQ(filtre.rows.size(), 2U);
+    EXPECT_EQ(metne(filtre.rows[1][1]), "Alıcılar");
+
+    const DaxTabloSonuc degerler =
+        evalDaxTable("CALCULATETABLE(VALUES(Hareket[Kod]), Donem[Yil] = 2026)", test::ornekModel());
+    ASSERT_FALSE(degerler.error) << *degerler.error;
+    EXPECT_EQ(degerler.columns, (std::vector<std::string>{"Kod"}));
+    std::vector<std::string> kodlar;
+    for (const DaxSatir& satir : degerler.rows)
+        kodlar.push_back(metne(satir[0]));
+    EXPECT_EQ(kodlar, (std::vector<std::string>{"100", "120", "320", "600", "999"}));
+
+    const DaxTabloSonuc skaler = evalDaxTable("1 + 1", test::ornekModel());
+    EXPECT_EQ(skaler.error, "DAX: ifade tablo döndürmedi (skaler sonuç için evalDax kullanın)");
+    EXPECT_TRUE(skaler.rows.empty());
+    EXPECT_EQ(deger("FILTER(Hareket, Hareket[Tutar] > 0)"), "s:5");
+}
+
+} // namespace
+} // namespace dengemat::dax
