@@ -34,6 +34,12 @@ const DaxModel& sayilarModeli() {
                              {m("c"), DaxDeger::bos()},
                              {m("d"), DaxDeger::mantik(true)},
                              {m("d"), m("7")}}});
+        t.tables.push_back({"Tarihler",
+                            {"Tarih", "Karisik"},
+                            {{m("2026-03-01"), m("2026-03-01")},
+                             {m("5.1.2026"), m("12")},
+                             {m("2025/12/31"), m("2025-12-31")},
+                             {DaxDeger::bos(), DaxDeger::bos()}}});
         return *DaxModel::kur(std::move(t));
     }();
     return model;
@@ -71,6 +77,10 @@ TEST(DaxFonksiyon, UcDurumlar) {
         {"CALCULATE(COUNT(Sayilar[Deger]), Sayilar[Grup] = \"c\")", "∅"},
         {"DISTINCTCOUNT(Sayilar[Deger])", "s:5"},
         {"MIN(2, BLANK())", "s:0"},
+        // Dates are texts: MIN and MAX of dates give the date as written.
+        {"MIN(Tarihler[Tarih])", "m:2025/12/31"},
+        {"MAX(Tarihler[Tarih])", "m:2026-03-01"},
+        {"MAX(Tarihler[Karisik])", "s:12"},
         {"MAX(2, 7)", "s:7"},
     };
     denetle(durumlar, sayilarModeli());

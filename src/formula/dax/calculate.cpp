@@ -210,7 +210,7 @@ void Degerlendirici::filtreArgumani(const DaxIfade& arg, FiltreBaglami& baglam, 
     auto kalan = std::make_shared<std::vector<std::uint32_t>>();
     for (std::size_t i = 0; i < t->satirSayisi(); ++i) {
         sayac().adim();
-        const SatirCercevesi cerceve{*birincil, &t->sutunlar, &t->satir(i), nullptr};
+        const SatirCercevesi cerceve{*birincil, &t->sutunAdlari(), &t->satir(i), nullptr};
         if (mantiga(skaler(arg, Kapsam{&baglam, &cerceve, dis.olculer, dis.degiskenler})))
             kalan->push_back(t->modelSatirNo(i));
     }

@@ -94,7 +94,8 @@ public:
     template <typename F> void dolas(const DaxTablo& t, const Kapsam& kapsam, F f) {
         for (std::size_t i = 0; i < t.satirSayisi(); ++i) {
             sayac_.adim();
-            const SatirCercevesi cerceve{t.kaynakTablo, &t.sutunlar, &t.satir(i), kapsam.satirlar};
+            const SatirCercevesi cerceve{t.kaynakTablo, &t.sutunAdlari(), &t.satir(i),
+                                         kapsam.satirlar};
             Kapsam ic = kapsam;
             ic.satirlar = &cerceve;
             f(ic);

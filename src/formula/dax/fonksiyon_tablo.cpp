@@ -69,7 +69,7 @@ std::optional<DaxDeger> Degerlendirici::tabloFonksiyonu(const Call& cagri, const
         auto numaralar = std::make_shared<std::vector<std::uint32_t>>();
         for (std::size_t i = 0; i < t->satirSayisi(); ++i) {
             sayac().adim();
-            const SatirCercevesi cerceve{t->kaynakTablo, &t->sutunlar, &t->satir(i),
+            const SatirCercevesi cerceve{t->kaynakTablo, &t->sutunAdlari(), &t->satir(i),
                                          kapsam.satirlar};
             Kapsam ic = kapsam;
             ic.satirlar = &cerceve;

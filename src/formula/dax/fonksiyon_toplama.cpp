@@ -1,11 +1,12 @@
 // Aggregates over a column (SUM, AVERAGE, MIN, MAX, COUNT, COUNTA,
 // DISTINCTCOUNT), COUNTROWS, and the iterators SUMX, AVERAGEX, MINX, MAXX,
 // COUNTX. Blank and "" values are skipped; an aggregate over nothing is
-// blank.
+// blank. Dates are texts: MIN and MAX of a column of dates give a date.
 #include <algorithm>
 
 #include "formula/dax/degerlendirici.h"
 #include "formula/dax/fonksiyon_ortak.h"
+#include "formula/dax/tarih.h"
 
 namespace dengemat::dax {
 
@@ -73,12 +74,26 @@ std::optional<DaxDeger> Degerlendirici::toplamaFonksiyonu(const Call& cagri, con
             return farkli == 0 ? DaxDeger::bos() : DaxDeger::sayi(static_cast<double>(farkli));
         }
         Toplayici toplayici;
+        // MIN and MAX over dates give the earliest or latest date itself.
+        const bool tarihAranir = ad == "MIN" || ad == "MAX";
+        bool tumuTarih = tarihAranir;
+        std::optional<std::int64_t> enIyiGun;
+        const DaxDeger* enIyiTarih = nullptr;
         etkinSatirlarda(yer.tablo, kapsam, [&](std::uint32_t satir) {
             const DaxDeger& deger = t.rows[satir][yer.sutun];
             if (deger.bosVeyaBosMetinMi()) return;
             if (ad == "COUNT" && deger.mantikMi()) return;
             toplayici.ekle(sayiya(deger));
+            if (!tumuTarih) return;
+            const auto gun = deger.metinMi() ? tarihGunu(deger.metinDegeri()) : std::nullopt;
+            if (!gun) {
+                tumuTarih = false;
+            } else if (!enIyiGun || (ad == "MIN" ? *gun < *enIyiGun : *gun > *enIyiGun)) {
+                enIyiGun = gun;
+                enIyiTarih = &deger;
+            }
         });
+        if (tumuTarih && enIyiTarih != nullptr) return *enIyiTarih;
         return toplayici.sonuc(ad);
     }
     if (ad == "COUNTROWS") {

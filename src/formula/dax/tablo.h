@@ -46,6 +46,11 @@ struct DaxTablo {
         return model != nullptr ? model->rows[modelSatirNo(i)] : satirlar[i];
     }
     [[nodiscard]] bool modelSatirlariMi() const { return model != nullptr; }
+    // The column names; for model rows the model table's own list, whose
+    // address tells a row context that its row is a model row.
+    [[nodiscard]] const std::vector<std::string>& sutunAdlari() const {
+        return model != nullptr ? model->sutunlar : sutunlar;
+    }
 };
 
 // The column of that name in a column list: exact first, then by adAnahtari.
