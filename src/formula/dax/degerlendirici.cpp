@@ -7,14 +7,11 @@
 #include "formula/dax/ad.h"
 #include "formula/dax/dax_hatasi.h"
 #include "formula/dax/islecler.h"
+#include "formula/dax/mesajlar.h"
 
 namespace dengemat::dax {
 
 namespace {
-
-std::string tirnakli(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
-}
 
 std::string tabloAdi(const DaxIfade& ifade) {
     if (const auto* cagri = std::get_if<Call>(&ifade->icerik);
@@ -51,8 +48,8 @@ SutunYeri Degerlendirici::sutunYeri(const DaxDugum& dugum) {
     }
     if (!yer->second) {
         if (!model_.resolveTable(col->table))
-            daxHata("DAX: " + tirnakli(col->table) + " tablosu bulunamadı");
-        daxHata("DAX: " + tirnakli(col->table + "[" + col->column + "]") + " sütunu bulunamadı");
+            daxHata("DAX: " + tirnakla(col->table) + " tablosu bulunamadı");
+        daxHata("DAX: " + tirnakla(col->table + "[" + col->column + "]") + " sütunu bulunamadı");
     }
     return *yer->second;
 }
@@ -61,7 +58,7 @@ std::size_t Degerlendirici::tabloYeri(const DaxIfade& ifade) {
     if (std::holds_alternative<Col>(ifade->icerik)) return sutunYeri(*ifade).tablo;
     const std::string ad = tabloAdi(ifade);
     const auto tablo = model_.resolveTable(ad);
-    if (!tablo) daxHata("DAX: " + tirnakli(ad) + " tablosu bulunamadı");
+    if (!tablo) daxHata("DAX: " + tirnakla(ad) + " tablosu bulunamadı");
     return *tablo;
 }
 
@@ -114,7 +111,7 @@ DaxDeger Degerlendirici::degerlendir(const DaxIfade& ifade, const Kapsam& kapsam
                 const std::string anahtar = adAnahtari(d.name);
                 for (const DegiskenCercevesi* v = kapsam.degiskenler; v != nullptr; v = v->onceki)
                     if (v->anahtar == anahtar) return v->deger;
-                daxHata("DAX: tanımsız değişken " + tirnakli(d.name));
+                daxHata("DAX: tanımsız değişken " + tirnakla(d.name));
             } else if constexpr (std::is_same_v<T, Let>) {
                 return letDegerlendir(d, kapsam);
             } else if constexpr (std::is_same_v<T, Col>) {
@@ -184,7 +181,7 @@ DaxDeger Degerlendirici::sutunDegerlendir(const DaxDugum& dugum, const Col& col,
             tekDeger = false;
     });
     if (!ilkSatir || !tekDeger)
-        daxHata("DAX: " + tirnakli(col.table + "[" + col.column + "]") +
+        daxHata("DAX: " + tirnakla(col.table + "[" + col.column + "]") +
                 " tek değere indirgenemiyor (satır bağlamı yok)");
     return t.rows[*ilkSatir][sutunYeri_->sutun];
 }
@@ -193,7 +190,7 @@ DaxDeger Degerlendirici::olcuDegerlendir(const Measure& ref, const Kapsam& kapsa
     if (const DaxOlcu* olcu = model_.getMeasure(ref.name)) {
         for (const OlcuCercevesi* c = kapsam.olculer; c != nullptr; c = c->onceki)
             if (c->olcu == olcu)
-                daxHata("DAX: " + tirnakli("[" + olcu->name + "]") + " döngüsel ölçü referansı");
+                daxHata("DAX: " + tirnakla("[" + olcu->name + "]") + " döngüsel ölçü referansı");
         if (!olcu->ifade) daxHata(olcu->ifade.hata().metin());
         const OlcuCercevesi cerceve{olcu, kapsam.olculer};
         // A measure never sees the caller's variables.
@@ -205,7 +202,7 @@ DaxDeger Degerlendirici::olcuDegerlendir(const Measure& ref, const Kapsam& kapsa
     if (const DaxDeger* deger = model_.getMeasureValue(ref.name)) return *deger;
     if (const DaxDeger* deger = satirdakiSutun(kapsam.satirlar, std::nullopt, ref.name))
         return *deger;
-    daxHata("DAX: " + tirnakli("[" + ref.name + "]") + " ne ölçü ne de satır bağlamında sütun");
+    daxHata("DAX: " + tirnakla("[" + ref.name + "]") + " ne ölçü ne de satır bağlamında sütun");
 }
 
 FiltreBaglami Degerlendirici::baglamGecisi(const Kapsam& kapsam) {
@@ -274,7 +271,7 @@ DaxDeger Degerlendirici::cagriDegerlendir(const Call& cagri, const Kapsam& kapsa
             cagri.args.size() == 1 ? std::get_if<Str>(&cagri.args[0]->icerik) : nullptr;
         const std::string adMetni = ad != nullptr ? ad->deger : std::string();
         const auto t = model_.resolveTable(adMetni);
-        if (!t) daxHata("DAX: " + tirnakli(adMetni) + " tablosu bulunamadı");
+        if (!t) daxHata("DAX: " + tirnakla(adMetni) + " tablosu bulunamadı");
         return DaxDeger::tablo(etkinTablo(*t, kapsam));
     }
     if (cagri.name == satirKumesiCagrisi) return satirKumesi(cagri, kapsam);
@@ -283,7 +280,7 @@ DaxDeger Degerlendirici::cagriDegerlendir(const Call& cagri, const Kapsam& kapsa
     if (auto d = toplamaFonksiyonu(cagri, kapsam)) return std::move(*d);
     if (auto d = tabloFonksiyonu(cagri, kapsam)) return std::move(*d);
     if (auto d = calculateFonksiyonu(cagri, kapsam)) return std::move(*d);
-    daxHata("DAX: desteklenmeyen fonksiyon " + tirnakli(cagri.name + "()"));
+    daxHata("DAX: desteklenmeyen fonksiyon " + tirnakla(cagri.name + "()"));
 }
 
 } // namespace dengemat::dax

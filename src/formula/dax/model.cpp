@@ -10,10 +10,6 @@ namespace dengemat::dax {
 
 namespace {
 
-std::string tirnakli(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
-}
-
 SutunSozlugu sozlukKur(const std::vector<DaxSatir>& rows, std::size_t sutun) {
     SutunSozlugu sozluk;
     sozluk.kodlar.reserve(rows.size());
@@ -59,20 +55,20 @@ Sonuc<DaxModel> DaxModel::kur(DaxModelTanimi tanim) {
         tablo.name = std::move(t.name);
         tablo.anahtar = adAnahtari(tablo.name);
         if (model.tabloSirasi_.count(tablo.anahtar) != 0)
-            return daxHatasi("DAX: " + tirnakli(tablo.name) + " tablosu iki kez tanımlı");
+            return daxHatasi("DAX: " + tirnakla(tablo.name) + " tablosu iki kez tanımlı");
         tablo.sutunlar = std::move(t.sutunlar);
         for (const std::string& sutun : tablo.sutunlar)
             tablo.sutunAnahtarlari.push_back(adAnahtari(sutun));
         tablo.rows = std::move(t.rows);
         for (std::size_t i = 0; i < tablo.rows.size(); ++i) {
             if (tablo.rows[i].size() != tablo.sutunlar.size())
-                return daxHatasi("DAX: " + tirnakli(tablo.name) + " tablosunun " +
+                return daxHatasi("DAX: " + tirnakla(tablo.name) + " tablosunun " +
                                  std::to_string(i + 1) + ". satırı " +
                                  std::to_string(tablo.rows[i].size()) + " değer taşıyor, " +
                                  std::to_string(tablo.sutunlar.size()) + " bekleniyordu");
             for (const DaxDeger& deger : tablo.rows[i])
                 if (deger.tabloMu())
-                    return daxHatasi("DAX: " + tirnakli(tablo.name) +
+                    return daxHatasi("DAX: " + tirnakla(tablo.name) +
                                      " tablosunda tablo değeri taşıyan hücre");
         }
         for (std::size_t s = 0; s < tablo.sutunlar.size(); ++s)
@@ -84,9 +80,13 @@ Sonuc<DaxModel> DaxModel::kur(DaxModelTanimi tanim) {
     for (const DaxIliskiTanimi& t : tanim.relationships) {
         const auto fromT = model.resolveTable(t.fromTable);
         const auto toT = model.resolveTable(t.toTable);
-        const auto fromS = fromT ? model.tablolar_[*fromT].sutunBul(t.fromColumn) : std::nullopt;
-        const auto toS = toT ? model.tablolar_[*toT].sutunBul(t.toColumn) : std::nullopt;
-        if (!fromS || !toS)
+        std::optional<std::size_t> fromS;
+        std::optional<std::size_t> toS;
+        if (fromT && toT) {
+            fromS = model.tablolar_[*fromT].sutunBul(t.fromColumn);
+            toS = model.tablolar_[*toT].sutunBul(t.toColumn);
+        }
+        if (!fromT || !toT || !fromS || !toS)
             return daxHatasi("DAX: ilişkinin ucu bulunamadı: " + t.fromTable + "[" + t.fromColumn +
                              "] → " + t.toTable + "[" + t.toColumn + "]");
         DaxIliski iliski{*fromT,
@@ -111,7 +111,7 @@ Sonuc<DaxModel> DaxModel::kur(DaxModelTanimi tanim) {
     for (auto& [ad, metin] : tanim.measures) {
         std::string anahtar = adAnahtari(ad);
         if (model.olculer_.count(anahtar) != 0)
-            return daxHatasi("DAX: " + tirnakli("[" + ad + "]") + " ölçüsü iki kez tanımlı");
+            return daxHatasi("DAX: " + tirnakla("[" + ad + "]") + " ölçüsü iki kez tanımlı");
         model.olculer_.emplace(std::move(anahtar), DaxOlcu{ad, daxCoz(metin)});
     }
     for (auto& [ad, deger] : tanim.measureValues)
