@@ -2,7 +2,6 @@
 #include "formula/dax/tarih.h"
 
 #include <array>
-#include <cstdio>
 
 namespace dengemat::dax {
 
@@ -25,6 +24,13 @@ std::int64_t gunSayisi(std::int64_t yil, int ay, int gun) {
     const std::int64_t yilGunu = (153 * (ay > 2 ? ay - 3 : ay + 9) + 2) / 5 + gun - 1;
     const std::int64_t devirGunu = devirYili * 365 + devirYili / 4 - devirYili / 100 + yilGunu;
     return devir * 146097 + devirGunu - 719468;
+}
+
+// The number with zeros in front up to `genislik` digits.
+std::string sifirli(std::int64_t sayi, std::size_t genislik) {
+    std::string rakamlar = std::to_string(sayi);
+    if (rakamlar.size() < genislik) rakamlar.insert(0, genislik - rakamlar.size(), '0');
+    return rakamlar;
 }
 
 // Reads 1 to `enCok` digits at `i`.
@@ -82,10 +88,7 @@ std::string tarihMetni(std::int64_t gun) {
     const std::int64_t gunu = yilGunu - (153 * mp + 2) / 5 + 1;
     const std::int64_t ay = mp < 10 ? mp + 3 : mp - 9;
     const std::int64_t yil = devirYili + devir * 400 + (ay <= 2 ? 1 : 0);
-    std::array<char, 32> tampon{};
-    std::snprintf(tampon.data(), tampon.size(), "%04lld-%02lld-%02lld", static_cast<long long>(yil),
-                  static_cast<long long>(ay), static_cast<long long>(gunu));
-    return tampon.data();
+    return sifirli(yil, 4) + "-" + sifirli(ay, 2) + "-" + sifirli(gunu, 2);
 }
 
 } // namespace dengemat::dax
