@@ -136,3 +136,60 @@ TEST(DaxFiltre, SatirBaglamsizSutun) {
 
 } // namespace
 } // namespace dengemat::dax
+
+namespace dengemat::dax {
+namespace {
+
+// 100 movements: movement i on account i % 10 for amount i, so account k
+// totals 450 + 10k; account k is in class k % 2. Its second account code
+// (KarsiKod) is (i + 1) % 10, related through an inactive relationship.
+const DaxModel& yuzSatirliModel() {
+    static const DaxModel model = [] {
+        DaxModelTanimi t;
+        DaxTabloTanimi hareket{"Hareket", {"Kod", "KarsiKod", "Tutar"}, {}};
+        for (int i = 0; i < 100; ++i)
+            hareket.rows.push_back({test::m(std::to_string(i % 10)),
+                                    test::m(std::to_string((i + 1) % 10)), test::s(i)});
+        DaxTabloTanimi hesap{"Hesap", {"Kod", "Sınıf"}, {}};
+        for (int k = 0; k < 10; ++k)
+            hesap.rows.push_back({test::m(std::to_string(k)), test::m(std::to_string(k % 2))});
+        t.tables = {std::move(hareket), std::move(hesap)};
+        t.relationships.push_back({"Hareket", "Kod", "Hesap", "Kod"});
+        t.relationships.push_back({"Hareket", "KarsiKod", "Hesap", "Kod", false});
+        return *DaxModel::kur(std::move(t));
+    }();
+    return model;
+}
+
+// A filter leaving a few accounts finds their movements through the
+// relationship's index, one leaving many by a scan: both give the same
+// rows, in table order.
+TEST(DaxFiltre, IliskiDizini) {
+    const DegerDurumu durumlar[] = {
+        {"CALCULATE(SUM(Hareket[Tutar]), Hesap[Kod] = \"3\")", "s:480"},
+        {"CALCULATE(SUM(Hareket[Tutar]), Hesap[Kod] IN {\"3\", \"1\"})", "s:940"},
+        {"CALCULATE(SUM(Hareket[Tutar]), Hesap[Sınıf] = \"1\")", "s:2500"},
+        {"CALCULATE(SUM(Hareket[Tutar]), Hesap[Kod] = \"3\", Hareket[Tutar] < 50)", "s:115"},
+        // Σ k · (450 + 10k) over k = 0..9: 450 · 45 + 10 · 285.
+        {"SUMX(Hesap, [Kod] * CALCULATE(SUM(Hareket[Tutar])))", "s:23100"},
+        {"CALCULATE(SUM(Hareket[Tutar]), Hesap[Kod] = \"3\", "
+         "USERELATIONSHIP(Hareket[KarsiKod], Hesap[Kod]))",
+         "s:470"},
+        {"CALCULATE(COUNTROWS(Hesap), Hareket[Tutar] < 3, "
+         "CROSSFILTER(Hareket[Kod], Hesap[Kod], BOTH))",
+         "s:3"},
+    };
+    for (const DegerDurumu& durum : durumlar)
+        EXPECT_EQ(deger(durum.dax, yuzSatirliModel()), durum.beklenen) << durum.dax;
+
+    const DaxTabloSonuc satirlar =
+        evalDaxTable("CALCULATETABLE(Hareket, Hesap[Kod] IN {\"7\", \"2\"})", yuzSatirliModel());
+    ASSERT_FALSE(satirlar.error) << *satirlar.error;
+    ASSERT_EQ(satirlar.rows.size(), 20U);
+    EXPECT_EQ(metne(satirlar.rows[0][2]), "2");
+    EXPECT_EQ(metne(satirlar.rows[1][2]), "7");
+    EXPECT_EQ(metne(satirlar.rows[2][2]), "12");
+}
+
+} // namespace
+} // namespace dengemat::dax

@@ -230,6 +230,28 @@ SatirListesi FiltreIslemleri::yay(const FiltreBaglami& baglam, std::size_t tablo
         std::vector<char> toIzin(model_.tablo(il.toTablo).sozlukler[il.toSutun].metinler.size(), 0);
         for (const std::uint32_t satir : *hedef)
             toIzin[toKodlar[satir]] = 1;
+        if (!rows) {
+            // Few from rows meet the to rows: gather them by the index
+            // instead of scanning the whole table.
+            std::size_t bulunacak = 0;
+            for (std::size_t kod = 0; kod < toIzin.size(); ++kod)
+                if (toIzin[kod] != 0) bulunacak += il.grupBasi[kod + 1] - il.grupBasi[kod];
+            if (bulunacak * 4 < t.satirSayisi()) {
+                auto toplanan = std::make_shared<std::vector<std::uint32_t>>();
+                toplanan->reserve(bulunacak);
+                std::size_t grup = 0;
+                for (std::size_t kod = 0; kod < toIzin.size(); ++kod) {
+                    if (toIzin[kod] == 0) continue;
+                    ++grup;
+                    toplanan->insert(toplanan->end(), il.fromSatirlari.begin() + il.grupBasi[kod],
+                                     il.fromSatirlari.begin() + il.grupBasi[kod + 1]);
+                }
+                if (grup > 1) std::sort(toplanan->begin(), toplanan->end());
+                rows = std::move(toplanan);
+                if (rows->empty()) return rows;
+                continue;
+            }
+        }
         std::vector<char> izin(il.toKodu.size(), 0);
         for (std::size_t kod = 0; kod < il.toKodu.size(); ++kod)
             izin[kod] = il.toKodu[kod] != DaxIliski::yokKod && toIzin[il.toKodu[kod]] != 0;

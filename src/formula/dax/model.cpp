@@ -97,6 +97,8 @@ Sonuc<DaxModel> DaxModel::kur(DaxModelTanimi tanim) {
                          t.crossFilter,
                          iliskiAnahtari(t.fromTable, t.fromColumn, t.toTable, t.toColumn),
                          {},
+                         {},
+                         {},
                          {}};
         const SutunSozlugu& from = model.tablolar_[*fromT].sozlukler[*fromS];
         const SutunSozlugu& to = model.tablolar_[*toT].sozlukler[*toS];
@@ -105,6 +107,17 @@ Sonuc<DaxModel> DaxModel::kur(DaxModelTanimi tanim) {
         iliski.toSatiri.assign(to.metinler.size(), DaxIliski::yokKod);
         for (std::size_t satir = to.kodlar.size(); satir-- > 0;)
             iliski.toSatiri[to.kodlar[satir]] = static_cast<std::uint32_t>(satir);
+        iliski.grupBasi.assign(to.metinler.size() + 1, 0);
+        for (const std::uint32_t kod : from.kodlar)
+            if (iliski.toKodu[kod] != DaxIliski::yokKod) ++iliski.grupBasi[iliski.toKodu[kod] + 1];
+        for (std::size_t k = 1; k < iliski.grupBasi.size(); ++k)
+            iliski.grupBasi[k] += iliski.grupBasi[k - 1];
+        iliski.fromSatirlari.resize(iliski.grupBasi.back());
+        std::vector<std::uint32_t> yazilacak(iliski.grupBasi.begin(), iliski.grupBasi.end() - 1);
+        for (std::size_t satir = 0; satir < from.kodlar.size(); ++satir)
+            if (const std::uint32_t toKod = iliski.toKodu[from.kodlar[satir]];
+                toKod != DaxIliski::yokKod)
+                iliski.fromSatirlari[yazilacak[toKod]++] = static_cast<std::uint32_t>(satir);
         model.iliskiler_.push_back(std::move(iliski));
     }
 

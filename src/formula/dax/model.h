@@ -78,6 +78,11 @@ struct DaxIliski {
     std::vector<std::uint32_t> toKodu;
     // Per code of the to column: the first to row with it.
     std::vector<std::uint32_t> toSatiri;
+    // The from rows grouped by the to code they meet, ascending in each
+    // group: those of to code k are fromSatirlari[grupBasi[k] .. grupBasi[k+1]).
+    // A filter that leaves a few to rows finds its from rows without a scan.
+    std::vector<std::uint32_t> grupBasi;
+    std::vector<std::uint32_t> fromSatirlari;
     static constexpr std::uint32_t yokKod = UINT32_MAX;
 };
 
