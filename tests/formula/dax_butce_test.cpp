@@ -35,6 +35,11 @@ TEST(DaxButce, IptalVeSure) {
     DaxButce kisa;
     kisa.sonAn = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
     EXPECT_EQ(deger(uzunIfade, test::ornekModel(), kisa), "HATA: DAX: hesaplama süresi doldu");
+
+    // IFERROR does not swallow a spent budget.
+    kisa.sonAn = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+    EXPECT_EQ(deger("IFERROR(" + uzunIfade + ", 1)", test::ornekModel(), kisa),
+              "HATA: DAX: hesaplama süresi doldu");
 }
 
 // The flag is read while the evaluation runs, from another thread.

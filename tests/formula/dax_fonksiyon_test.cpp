@@ -148,6 +148,32 @@ TEST(DaxFonksiyon, MantikVeTablolar) {
     denetle(durumlar);
 }
 
+// What the context holds: one value, filters, earlier row contexts; and
+// the fallbacks COALESCE and IFERROR.
+TEST(DaxFonksiyon, BilgiFonksiyonlari) {
+    const DegerDurumu durumlar[] = {
+        {"CALCULATE(SELECTEDVALUE(Hesap[Sınıf]), Hesap[Kod] = \"100\")", "m:1"},
+        {"SELECTEDVALUE(Hesap[Sınıf], \"çok\")", "m:çok"},
+        {"CALCULATE(HASONEVALUE(Hesap[Tür]), Hesap[Sınıf] = \"1\")", "b:TRUE"},
+        {"HASONEVALUE(Hesap[Tür])", "b:FALSE"},
+        {"ISFILTERED(Hesap)", "b:FALSE"},
+        {"CALCULATE(ISFILTERED(Hesap[Kod]), Hesap[Sınıf] = \"1\")", "b:TRUE"},
+        {"CALCULATE(ISFILTERED(Hareket), Hesap[Sınıf] = \"1\")", "b:FALSE"},
+        {"CALCULATE(ISCROSSFILTERED(Hareket), Hesap[Sınıf] = \"1\")", "b:TRUE"},
+        {"ISEMPTY(FILTER(Hesap, Hesap[Sınıf] = \"9\"))", "b:TRUE"},
+        {"ISEMPTY(Hesap)", "b:FALSE"},
+        {"SUMX(Hesap, COUNTROWS(FILTER(Hesap, Hesap[Kod] <= EARLIER(Hesap[Kod]))))", "s:10"},
+        {"EARLIER(Hesap[Kod])", "∅"},
+        {"COALESCE(BLANK(), \"\", 3)", "s:3"},
+        {"IFERROR(1 / 0, 7)", "s:7"},
+        {"IFERROR([Döngü1], \"hata\")", "m:hata"},
+        {"ISERROR(FOO())", "b:TRUE"},
+        {"ISERROR(1)", "b:FALSE"},
+        {"COUNTBLANK(Hareket[Tutar])", "s:1"},
+    };
+    denetle(durumlar);
+}
+
 // Measures: a cycle names the first measure met twice; a measure that does
 // not parse reports its own message when used, and only then.
 TEST(DaxFonksiyon, Olculer) {

@@ -280,6 +280,7 @@ DaxDeger Degerlendirici::cagriDegerlendir(const Call& cagri, const Kapsam& kapsa
     if (auto d = toplamaFonksiyonu(cagri, kapsam)) return std::move(*d);
     if (auto d = tabloFonksiyonu(cagri, kapsam)) return std::move(*d);
     if (auto d = calculateFonksiyonu(cagri, kapsam)) return std::move(*d);
+    if (auto d = bilgiFonksiyonu(cagri, kapsam)) return std::move(*d);
     daxHata("DAX: desteklenmeyen fonksiyon " + tirnakla(cagri.name + "()"));
 }
 
