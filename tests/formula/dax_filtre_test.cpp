@@ -76,6 +76,8 @@ TEST(DaxFiltre, KosullarSutunFiltresiOlur) {
          "Hesap[Sınıf] = \"3\" || Hesap[Kod] = \"100\")",
          "s:30"},
         {"CALCULATE([Toplam], Hareket[Tutar] > 30)", "s:120"},
+        // A measure in the condition is evaluated per value of the column.
+        {"CALCULATE([Toplam], Hesap[Kod] IN {\"100\", \"320\"} && [Toplam] < 0)", "s:-160"},
     };
     denetle(durumlar);
 }

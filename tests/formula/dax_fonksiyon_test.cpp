@@ -2,6 +2,7 @@
 // functions, logic, and the edge cases the language is known for.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 
 #include "dax_model_yardimci.h"
@@ -96,7 +97,8 @@ TEST(DaxFonksiyon, ToplamalarVeYineleyiciler) {
         {"CALCULATE(AVERAGE(Hareket[Tutar]), Hesap[Sınıf] = \"1\")", "s:37.5"},
         {"SUMX(Hareket, Hareket[Tutar] * 2)", "s:-650"},
         {"COUNTX(Hareket, Hareket[Tutar])", "s:7"},
-        {"AVERAGEX(Hesap, LEN(Hesap[Ad]))", "HATA: DAX: desteklenmeyen fonksiyon \"LEN()\""},
+        // Lengths count letters, not bytes: 4, 8, 9 and 8.
+        {"AVERAGEX(Hesap, LEN(Hesap[Ad]))", "s:7.25"},
         {"MINX(Hareket, Hareket[Tutar])", "s:-320"},
         {"MAXX(FILTER(Hareket, Hareket[Kod] = \"600\"), Hareket[Tutar])", "s:-320"},
         {"SUMX(FILTER(Hareket, Hareket[Kod] = \"600\"), Hareket[Tutar] + 0)", "s:-320"},
@@ -170,6 +172,63 @@ TEST(DaxFonksiyon, BilgiFonksiyonlari) {
         {"ISERROR(FOO())", "b:TRUE"},
         {"ISERROR(1)", "b:FALSE"},
         {"COUNTBLANK(Hareket[Tutar])", "s:1"},
+    };
+    denetle(durumlar);
+}
+
+TEST(DaxFonksiyon, MatematikVeMetin) {
+    const DegerDurumu durumlar[] = {
+        {"ROUND(2.5, 0)", "s:3"},
+        {"ROUND(-2.5, 0)", "s:-2"},
+        {"ROUND(1234.5678, -2)", "s:1200"},
+        // Half up on the binary value, as amounts are rounded everywhere:
+        // 1.005 is 1.00499999999999989… .
+        {"ROUND(1.005, 2)", "s:1"},
+        {"ROUND(0.125, 2)", "s:0.13"},
+        {"ROUNDUP(1.1, 1)", "s:1.1"},
+        {"ROUNDUP(-1.11, 1)", "s:-1.2"},
+        {"ROUNDDOWN(-1.19, 1)", "s:-1.1"},
+        {"ROUNDUP(0, 2)", "s:0"},
+        {"INT(-1.5)", "s:-2"},
+        {"TRUNC(-1.5)", "s:-1"},
+        {"MOD(-7, 3)", "s:-1"},
+        {"MOD(7, 0)", "∅"},
+        {"QUOTIENT(-7, 2)", "s:-3"},
+        {"SQRT(-1)", "∅"},
+        {"LOG(1000)", "s:" + metne(DaxDeger::sayi(std::log(1000.0) / std::log(10.0)))},
+        {"LOG(8, 2)", "s:3"},
+        {"LN(0)", "∅"},
+        {"EVEN(0)", "s:2"},
+        {"EVEN(-1.5)", "s:-2"},
+        {"EVEN(3)", "s:4"},
+        {"ODD(0)", "s:1"},
+        {"ODD(2)", "s:3"},
+        {"ODD(-0.5)", "s:-1"},
+        {"GCD(12, -18, 30)", "s:6"},
+        {"LCM(4, 6)", "s:12"},
+        {"LCM(4, 0)", "s:0"},
+        {"SIGN(-0.1)", "s:-1"},
+        {"CEILING(1.2)", "s:2"},
+        {"FLOOR(-1.2)", "s:-2"},
+        {"LEFT(\"Şırnak\", 2)", "m:Şı"},
+        {"RIGHT(\"Şırnak\", 3)", "m:nak"},
+        {"RIGHT(\"ab\", 5)", "m:ab"},
+        {"MID(\"çağdaş\", 2, 3)", "m:ağd"},
+        {"MID(\"abc\", 0, 1)", "m:"},
+        {"UPPER(\"istanbul ılık\")", "m:İSTANBUL ILIK"},
+        {"LOWER(\"İZMİR IRMAK\")", "m:izmir ırmak"},
+        {"TRIM(\"  a  b \")", "m:a  b"},
+        {"SUBSTITUTE(\"a-b-c\", \"-\", \"--\")", "m:a--b--c"},
+        {"VALUE(\"12,5\")", "s:12.5"},
+        {"FIND(\"ş\", \"Ağaçlık ş\")", "s:9"},
+        {"FIND(\"A\", \"banana\")", "∅"},
+        {"FIND(\"A\", \"banana\", 1, 0)", "s:0"},
+        {"SEARCH(\"I\", \"kişi\")", "s:2"},
+        {"CONCATENATE(1.5, TRUE())", "m:1.5TRUE"},
+        {"UNICHAR(351)", "m:ş"},
+        {"UNICHAR(0)", "m:"},
+        {"UNICODE(\"ğ\")", "s:287"},
+        {"UNICODE(\"\")", "s:0"},
     };
     denetle(durumlar);
 }

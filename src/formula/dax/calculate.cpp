@@ -39,27 +39,26 @@ bool kosulMu(const DaxIfade& ifade) {
     return false;
 }
 
-// The column nodes of a condition; false when it names a measure, which
-// depends on more than the columns.
-bool sutunlariTopla(const DaxIfade& ifade, std::vector<const DaxDugum*>& sutunlar) {
-    return std::visit(
-        [&](const auto& d) -> bool {
+// The column nodes of a condition. A measure in it is evaluated per value
+// combination with a context transition, as FILTER(ALL(columns), ...) would.
+void sutunlariTopla(const DaxIfade& ifade, std::vector<const DaxDugum*>& sutunlar) {
+    std::visit(
+        [&](const auto& d) {
             using T = std::decay_t<decltype(d)>;
             if constexpr (std::is_same_v<T, Col>) {
                 sutunlar.push_back(ifade.get());
-                return true;
-            } else if constexpr (std::is_same_v<T, Measure> || std::is_same_v<T, Let>) {
-                return false;
             } else if constexpr (std::is_same_v<T, Unary>) {
-                return sutunlariTopla(d.operand, sutunlar);
+                sutunlariTopla(d.operand, sutunlar);
             } else if constexpr (std::is_same_v<T, Binary>) {
-                return sutunlariTopla(d.left, sutunlar) && sutunlariTopla(d.right, sutunlar);
+                sutunlariTopla(d.left, sutunlar);
+                sutunlariTopla(d.right, sutunlar);
             } else if constexpr (std::is_same_v<T, Call>) {
-                return std::all_of(d.args.begin(), d.args.end(), [&](const DaxIfade& arg) {
-                    return sutunlariTopla(arg, sutunlar);
-                });
-            } else {
-                return true;
+                for (const DaxIfade& arg : d.args)
+                    sutunlariTopla(arg, sutunlar);
+            } else if constexpr (std::is_same_v<T, Let>) {
+                for (const Tanim& tanim : d.defs)
+                    sutunlariTopla(tanim.expr, sutunlar);
+                sutunlariTopla(d.body, sutunlar);
             }
         },
         ifade->icerik);
@@ -187,7 +186,8 @@ void Degerlendirici::filtreArgumani(const DaxIfade& arg, FiltreBaglami& baglam, 
     }
 
     std::vector<const DaxDugum*> sutunlar;
-    if (kosulMu(arg) && sutunlariTopla(arg, sutunlar) && !sutunlar.empty()) {
+    sutunlariTopla(arg, sutunlar);
+    if (kosulMu(arg) && !sutunlar.empty()) {
         std::vector<SutunYeri> yerler;
         for (const DaxDugum* d : sutunlar) {
             const SutunYeri yer = sutunYeri(*d);

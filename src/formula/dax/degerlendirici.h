@@ -113,6 +113,8 @@ public:
     std::optional<DaxDeger> mantikFonksiyonu(const Call& cagri, const Kapsam& kapsam);
     std::optional<DaxDeger> calculateFonksiyonu(const Call& cagri, const Kapsam& kapsam);
     std::optional<DaxDeger> bilgiFonksiyonu(const Call& cagri, const Kapsam& kapsam);
+    std::optional<DaxDeger> matematikFonksiyonu(const Call& cagri, const Kapsam& kapsam);
+    std::optional<DaxDeger> metinFonksiyonu(const Call& cagri, const Kapsam& kapsam);
 
     // A new table value, counted against the budget.
     [[nodiscard]] DaxTabloRef tabloYap(DaxTablo t);
