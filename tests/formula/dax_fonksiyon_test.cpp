@@ -233,6 +233,43 @@ TEST(DaxFonksiyon, MatematikVeMetin) {
     denetle(durumlar);
 }
 
+// Built tables, and what reads across tables. Account totals: 100 → 30,
+// 120 → 120, 320 → -160, 600 → -320.
+TEST(DaxFonksiyon, TabloKurma) {
+    const DegerDurumu durumlar[] = {
+        {"COUNTROWS(ADDCOLUMNS(Hesap, \"İki\", 2))", "s:4"},
+        {"SUMX(ADDCOLUMNS(Hesap, \"T\", [Toplam]), [T])", "s:-330"},
+        {"CONCATENATEX(SELECTCOLUMNS(Hesap, \"A\", Hesap[Kod] & \"-\" & Hesap[Sınıf]), [A], "
+         "\",\")",
+         "m:100-1,120-1,320-3,600-6"},
+        {"CONCATENATEX(TOPN(2, Hesap, [Toplam]), Hesap[Kod], \",\")", "m:120,100"},
+        {"CONCATENATEX(TOPN(1, Hesap, [Toplam], ASC), Hesap[Kod])", "m:600"},
+        {"CALCULATE([Toplam], TOPN(2, Hesap, [Toplam]))", "s:150"},
+        {"CONCATENATEX(SUMMARIZE(Hareket, Hesap[Sınıf], \"T\", SUM(Hareket[Tutar])), "
+         "Hesap[Sınıf] & \":\" & [T], \";\")",
+         "m:1:150;3:-160;6:-320;:5"},
+        {"COUNTROWS(SUMMARIZE(Hareket, Hareket[Donem]))", "s:3"},
+        {"SUMX(Hesap, COUNTROWS(RELATEDTABLE(Hareket)))", "s:7"},
+        {"CALCULATE(SUMX(Hesap, COUNTROWS(RELATEDTABLE(Hareket))), Donem[Yil] = 2026)", "s:6"},
+        {"LOOKUPVALUE(Hesap[Ad], Hesap[Kod], \"320\")", "m:Satıcılar"},
+        {"LOOKUPVALUE(Hesap[Ad], Hesap[Kod], 100)", "m:Kasa"},
+        {"LOOKUPVALUE(Hesap[Ad], Hesap[Kod], \"999\", \"yok\")", "m:yok"},
+        {"LOOKUPVALUE(Hesap[Ad], Hesap[Sınıf], \"1\", Hesap[Tür], \"Aktif\")", "m:Kasa"},
+        {"CONCATENATEX(Hesap, Hesap[Kod] & \"=\" & RANKX(ALL(Hesap), [Toplam]), \",\")",
+         "m:100=2,120=1,320=3,600=4"},
+        {"CONCATENATEX(Hesap, RANKX(ALL(Hesap), [Toplam], , ASC), \",\")", "m:3,4,2,1"},
+        {"RANKX(ALL(Donem), Donem[Yil], 2025)", "s:3"},
+        {"RANKX(ALL(Donem), Donem[Yil], 2025, DESC, DENSE)", "s:2"},
+        {"RANKX(ALL(Donem), Donem[Yil], 2025, ASC)", "s:1"},
+        {"COUNTROWS(UNION(VALUES(Hesap[Sınıf]), VALUES(Hesap[Sınıf])))", "s:6"},
+        {"CONCATENATEX(ROW(\"a\", 1, \"b\", \"x\"), [a] & [b])", "m:1x"},
+        {"SUMX(GENERATESERIES(1, 10), [Value])", "s:55"},
+        {"COUNTROWS(GENERATESERIES(10, 1, -2))", "s:5"},
+        {"COUNTROWS(GENERATESERIES(1, 10, 0))", "∅"},
+    };
+    denetle(durumlar);
+}
+
 // Measures: a cycle names the first measure met twice; a measure that does
 // not parse reports its own message when used, and only then.
 TEST(DaxFonksiyon, Olculer) {

@@ -14,16 +14,12 @@ namespace {
 
 // Calls whose result, used as a filter argument, is a table filter.
 bool tabloIfadesiMi(const DaxIfade& ifade) {
-    static const std::set<std::string, std::less<>> adlar = {"FILTER",
-                                                             "VALUES",
-                                                             "DISTINCT",
-                                                             "ALL",
-                                                             "ALLEXCEPT",
-                                                             "ALLSELECTED",
-                                                             "CALCULATETABLE",
-                                                             "REMOVEFILTERS",
-                                                             std::string(tabloCagrisi),
-                                                             std::string(satirKumesiCagrisi)};
+    // clang-format off
+    static const std::set<std::string, std::less<>> adlar = {
+        "FILTER", "VALUES", "DISTINCT", "ALL", "ALLEXCEPT", "ALLSELECTED", "CALCULATETABLE",
+        "REMOVEFILTERS", "ADDCOLUMNS", "SELECTCOLUMNS", "SUMMARIZE", "TOPN", "UNION",
+        "RELATEDTABLE", std::string(tabloCagrisi), std::string(satirKumesiCagrisi)};
+    // clang-format on
     const auto* cagri = std::get_if<Call>(&ifade->icerik);
     return cagri != nullptr && adlar.count(cagri->name) != 0;
 }

@@ -116,6 +116,13 @@ public:
     std::optional<DaxDeger> matematikFonksiyonu(const Call& cagri, const Kapsam& kapsam);
     std::optional<DaxDeger> metinFonksiyonu(const Call& cagri, const Kapsam& kapsam);
 
+    // The value of a one-side column for the innermost row context that
+    // reaches its table over a switched-on relationship (blank when no row
+    // matches); none when no row context does.
+    [[nodiscard]] std::optional<DaxDeger>
+    ilgiliDeger(const SatirCercevesi* cerceve, const SutunYeri& hedef, const FiltreBaglami& baglam);
+    std::optional<DaxDeger> tabloKurmaFonksiyonu(const Call& cagri, const Kapsam& kapsam);
+
     // A new table value, counted against the budget.
     [[nodiscard]] DaxTabloRef tabloYap(DaxTablo t);
 

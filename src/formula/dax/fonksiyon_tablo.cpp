@@ -128,33 +128,44 @@ std::optional<DaxDeger> Degerlendirici::tabloFonksiyonu(const Call& cagri, const
         argumanSayisi(cagri, 1, 1);
         if (!sutunMu(a[0])) daxHata("DAX: RELATED Tablo[Sütun] bekliyor");
         const SutunYeri hedef = sutunYeri(*a[0]);
-        const auto& iliskiler = model().relationships();
-        for (const SatirCercevesi* f = kapsam.satirlar; f != nullptr; f = f->onceki) {
-            if (!f->tablo) continue;
-            const ModelTablosu& kaynak = model().tablo(*f->tablo);
-            for (std::size_t i = 0; i < iliskiler.size(); ++i) {
-                const DaxIliski& il = iliskiler[i];
-                const bool acik = kapsam.filtre->yonler[i] != CaprazFiltre::yok &&
-                                  (il.active || kapsam.filtre->acilan[i] != 0);
-                if (il.fromTablo != *f->tablo || il.toTablo != hedef.tablo || !acik) continue;
-                std::uint32_t kod = DaxIliski::yokKod;
-                if (f->sutunlar == &kaynak.sutunlar) {
-                    const auto satirNo = static_cast<std::size_t>(f->satir - kaynak.rows.data());
-                    kod = kaynak.sozlukler[il.fromSutun].kodlar[satirNo];
-                } else if (const auto s = sutunAra(*f->sutunlar, kaynak.sutunlar[il.fromSutun])) {
-                    kod = kaynak.sozlukler[il.fromSutun]
-                              .kodu(anahtarMetni((*f->satir)[*s]))
-                              .value_or(DaxIliski::yokKod);
-                } else {
-                    continue;
-                }
-                const std::uint32_t toKod = kod == DaxIliski::yokKod ? kod : il.toKodu[kod];
-                if (toKod == DaxIliski::yokKod) return DaxDeger::bos();
-                return model().tablo(hedef.tablo).rows[il.toSatiri[toKod]][hedef.sutun];
-            }
-        }
+        if (auto deger = ilgiliDeger(kapsam.satirlar, hedef, *kapsam.filtre)) return *deger;
         daxHata("DAX: RELATED için \"" + model().tablo(hedef.tablo).name +
                 "\" ilişkisi bulunamadı");
+    }
+    return std::nullopt;
+}
+
+} // namespace dengemat::dax
+
+namespace dengemat::dax {
+
+std::optional<DaxDeger> Degerlendirici::ilgiliDeger(const SatirCercevesi* cerceve,
+                                                    const SutunYeri& hedef,
+                                                    const FiltreBaglami& baglam) {
+    const auto& iliskiler = model().relationships();
+    for (const SatirCercevesi* f = cerceve; f != nullptr; f = f->onceki) {
+        if (!f->tablo) continue;
+        const ModelTablosu& kaynak = model().tablo(*f->tablo);
+        for (std::size_t i = 0; i < iliskiler.size(); ++i) {
+            const DaxIliski& il = iliskiler[i];
+            const bool acik =
+                baglam.yonler[i] != CaprazFiltre::yok && (il.active || baglam.acilan[i] != 0);
+            if (il.fromTablo != *f->tablo || il.toTablo != hedef.tablo || !acik) continue;
+            std::uint32_t kod = DaxIliski::yokKod;
+            if (f->sutunlar == &kaynak.sutunlar) {
+                const auto satirNo = static_cast<std::size_t>(f->satir - kaynak.rows.data());
+                kod = kaynak.sozlukler[il.fromSutun].kodlar[satirNo];
+            } else if (const auto s = sutunAra(*f->sutunlar, kaynak.sutunlar[il.fromSutun])) {
+                kod = kaynak.sozlukler[il.fromSutun]
+                          .kodu(anahtarMetni((*f->satir)[*s]))
+                          .value_or(DaxIliski::yokKod);
+            } else {
+                continue;
+            }
+            const std::uint32_t toKod = kod == DaxIliski::yokKod ? kod : il.toKodu[kod];
+            if (toKod == DaxIliski::yokKod) return DaxDeger::bos();
+            return model().tablo(hedef.tablo).rows[il.toSatiri[toKod]][hedef.sutun];
+        }
     }
     return std::nullopt;
 }
