@@ -96,8 +96,25 @@ TEST(DaxFiltre, BaglamGecisi) {
         {"SUMX(VALUES(Hesap[Sınıf]), [Toplam])", "s:-330"},
         {"MAXX(VALUES(Hesap[Sınıf]), [Toplam])", "s:150"},
         {"CALCULATE(SUMX(Hesap, [Toplam]), Donem[Donem] = \"2026-01\")", "s:-260"},
+        // The row covers every column of its table, so it replaces the
+        // outer filter on the account class.
+        {"CALCULATE(SUMX(ALL(Hesap), [Toplam]), Hesap[Sınıf] = \"1\")", "s:-330"},
     };
     denetle(durumlar);
+}
+
+// A row's context transition keeps every row equal to it: two equal rows
+// each see both.
+TEST(DaxFiltre, EsSatirlarBirlikteSuzulur) {
+    DaxModelTanimi tanim;
+    tanim.tables.push_back(
+        {"T",
+         {"k", "x"},
+         {{test::m("a"), test::s(1)}, {test::m("a"), test::s(1)}, {test::m("b"), test::s(2)}}});
+    const DaxModel model = *DaxModel::kur(std::move(tanim));
+    EXPECT_EQ(deger("SUMX(T, CALCULATE(SUM(T[x])))", model), "s:6");
+    EXPECT_EQ(deger("SUMX(FILTER(T, T[k] = \"a\"), CALCULATE(COUNTROWS(T)))", model), "s:4");
+    EXPECT_EQ(deger("CALCULATE(SUMX(T, CALCULATE(SUM(T[x]))), FILTER(T, T[x] > 1))", model), "s:2");
 }
 
 // ALL, REMOVEFILTERS and ALLEXCEPT as CALCULATE filters take filters away:

@@ -108,7 +108,9 @@ DaxDeger Degerlendirici::degerlendir(const DaxIfade& ifade, const Kapsam& kapsam
             } else if constexpr (std::is_same_v<T, Bool>) {
                 return DaxDeger::mantik(d.deger);
             } else if constexpr (std::is_same_v<T, VarRef>) {
-                const std::string anahtar = adAnahtari(d.name);
+                auto [yer, yeni] = degiskenAnahtarlari_.try_emplace(&dugum);
+                if (yeni) yer->second = adAnahtari(d.name);
+                const std::string& anahtar = yer->second;
                 for (const DegiskenCercevesi* v = kapsam.degiskenler; v != nullptr; v = v->onceki)
                     if (v->anahtar == anahtar) return v->deger;
                 daxHata("DAX: tanımsız değişken " + tirnakla(d.name));
@@ -117,7 +119,7 @@ DaxDeger Degerlendirici::degerlendir(const DaxIfade& ifade, const Kapsam& kapsam
             } else if constexpr (std::is_same_v<T, Col>) {
                 return sutunDegerlendir(dugum, d, kapsam);
             } else if constexpr (std::is_same_v<T, Measure>) {
-                return olcuDegerlendir(d, kapsam);
+                return olcuDegerlendir(dugum, d, kapsam);
             } else if constexpr (std::is_same_v<T, Unary>) {
                 return tekliIslem(d.op, skaler(d.operand, kapsam));
             } else if constexpr (std::is_same_v<T, Binary>) {
@@ -186,8 +188,11 @@ DaxDeger Degerlendirici::sutunDegerlendir(const DaxDugum& dugum, const Col& col,
     return t.rows[*ilkSatir][sutunYeri_->sutun];
 }
 
-DaxDeger Degerlendirici::olcuDegerlendir(const Measure& ref, const Kapsam& kapsam) {
-    if (const DaxOlcu* olcu = model_.getMeasure(ref.name)) {
+DaxDeger Degerlendirici::olcuDegerlendir(const DaxDugum& dugum, const Measure& ref,
+                                         const Kapsam& kapsam) {
+    auto [yer, yeni] = olcuOnbellegi_.try_emplace(&dugum);
+    if (yeni) yer->second = model_.getMeasure(ref.name);
+    if (const DaxOlcu* olcu = yer->second) {
         for (const OlcuCercevesi* c = kapsam.olculer; c != nullptr; c = c->onceki)
             if (c->olcu == olcu)
                 daxHata("DAX: " + tirnakla("[" + olcu->name + "]") + " döngüsel ölçü referansı");
@@ -215,12 +220,31 @@ FiltreBaglami Degerlendirici::baglamGecisi(const Kapsam& kapsam) {
         std::vector<std::size_t> cols;
         std::vector<std::uint32_t> tuple;
         if (f->sutunlar == &t.sutunlar) {
-            // A row of the table itself: its codes are at hand.
+            // A row of the table itself: its codes are at hand, and the rows
+            // it leaves are its group of equal rows.
             const auto satirNo = static_cast<std::size_t>(f->satir - t.rows.data());
             for (std::size_t s = 0; s < t.sutunlar.size(); ++s) {
                 cols.push_back(s);
                 tuple.push_back(t.sozlukler[s].kodlar[satirNo]);
             }
+            const std::uint32_t grup = t.satirGrubu[satirNo];
+            auto grupSatirlari = std::make_shared<std::vector<std::uint32_t>>(
+                t.ayniSatirlar.begin() + t.grupBasi[grup],
+                t.ayniSatirlar.begin() + t.grupBasi[grup + 1]);
+            SutunFiltresiRef filtre = sutunFiltresi(t, std::move(cols), {std::move(tuple)});
+            auto& mevcut = baglam.tablolar[*f->tablo];
+            if (mevcut && !mevcut->filtreler) {
+                auto kalan = std::make_shared<std::vector<std::uint32_t>>();
+                std::set_intersection(mevcut->rows->begin(), mevcut->rows->end(),
+                                      grupSatirlari->begin(), grupSatirlari->end(),
+                                      std::back_inserter(*kalan));
+                mevcut->rows = std::move(kalan);
+            } else {
+                // Over every column the new filter replaces all the others.
+                mevcut = TabloFiltresi{std::move(grupSatirlari),
+                                       std::vector<SutunFiltresiRef>{std::move(filtre)}};
+            }
+            continue;
         } else {
             for (std::size_t i = 0; i < f->sutunlar->size(); ++i) {
                 const auto s = t.sutunBul((*f->sutunlar)[i]);

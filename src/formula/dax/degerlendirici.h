@@ -129,7 +129,7 @@ public:
 private:
     DaxDeger cagriDegerlendir(const Call& cagri, const Kapsam& kapsam);
     DaxDeger sutunDegerlendir(const DaxDugum& dugum, const Col& col, const Kapsam& kapsam);
-    DaxDeger olcuDegerlendir(const Measure& olcu, const Kapsam& kapsam);
+    DaxDeger olcuDegerlendir(const DaxDugum& dugum, const Measure& olcu, const Kapsam& kapsam);
     DaxDeger letDegerlendir(const Let& let, const Kapsam& kapsam);
     DaxDeger icindeDegerlendir(const Call& cagri, const Kapsam& kapsam);
     DaxDeger satirKumesi(const Call& cagri, const Kapsam& kapsam);
@@ -148,6 +148,9 @@ private:
     FiltreIslemleri filtreIslemleri_;
     // Column nodes resolved once per evaluation, not once per row.
     std::unordered_map<const DaxDugum*, std::optional<SutunYeri>> sutunOnbellegi_;
+    // Keys of variable names and the measures brackets name, likewise.
+    std::unordered_map<const DaxDugum*, std::string> degiskenAnahtarlari_;
+    std::unordered_map<const DaxDugum*, const DaxOlcu*> olcuOnbellegi_;
 };
 
 // A value of a row frame's column: the frame's own table's column of that

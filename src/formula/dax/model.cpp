@@ -23,6 +23,33 @@ SutunSozlugu sozlukKur(const std::vector<DaxSatir>& rows, std::size_t sutun) {
     return sozluk;
 }
 
+// Groups the rows by their codes in every column.
+void ayniSatirlariGrupla(ModelTablosu& tablo) {
+    std::unordered_map<std::string, std::uint32_t> gruplar;
+    std::string anahtar;
+    tablo.satirGrubu.reserve(tablo.rows.size());
+    for (std::size_t satir = 0; satir < tablo.rows.size(); ++satir) {
+        anahtar.clear();
+        for (const SutunSozlugu& sozluk : tablo.sozlukler) {
+            const std::uint32_t kod = sozluk.kodlar[satir];
+            anahtar.append(reinterpret_cast<const char*>(&kod), sizeof kod);
+        }
+        const auto [yer, yeni] =
+            gruplar.try_emplace(anahtar, static_cast<std::uint32_t>(gruplar.size()));
+        tablo.satirGrubu.push_back(yer->second);
+    }
+    tablo.grupBasi.assign(gruplar.size() + 1, 0);
+    for (const std::uint32_t grup : tablo.satirGrubu)
+        ++tablo.grupBasi[grup + 1];
+    for (std::size_t g = 1; g < tablo.grupBasi.size(); ++g)
+        tablo.grupBasi[g] += tablo.grupBasi[g - 1];
+    tablo.ayniSatirlar.resize(tablo.rows.size());
+    std::vector<std::uint32_t> yazilacak(tablo.grupBasi.begin(), tablo.grupBasi.end() - 1);
+    for (std::size_t satir = 0; satir < tablo.rows.size(); ++satir)
+        tablo.ayniSatirlar[yazilacak[tablo.satirGrubu[satir]]++] =
+            static_cast<std::uint32_t>(satir);
+}
+
 } // namespace
 
 std::optional<std::uint32_t> SutunSozlugu::kodu(const std::string& metin) const {
@@ -73,6 +100,7 @@ Sonuc<DaxModel> DaxModel::kur(DaxModelTanimi tanim) {
         }
         for (std::size_t s = 0; s < tablo.sutunlar.size(); ++s)
             tablo.sozlukler.push_back(sozlukKur(tablo.rows, s));
+        ayniSatirlariGrupla(tablo);
         model.tabloSirasi_.emplace(tablo.anahtar, model.tablolar_.size());
         model.tablolar_.push_back(std::move(tablo));
     }

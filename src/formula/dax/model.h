@@ -46,6 +46,12 @@ struct ModelTablosu {
     std::vector<std::string> sutunAnahtarlari;
     std::vector<DaxSatir> rows;          // each as long as sutunlar
     std::vector<SutunSozlugu> sozlukler; // per column
+    // Rows equal on every column form a group: per row its group, and the
+    // rows of group g are ayniSatirlar[grupBasi[g] .. grupBasi[g+1]),
+    // ascending. A context transition on a row filters to its group at once.
+    std::vector<std::uint32_t> satirGrubu;
+    std::vector<std::uint32_t> grupBasi;
+    std::vector<std::uint32_t> ayniSatirlar;
 
     // The column: by exact name first, then by adAnahtari.
     [[nodiscard]] std::optional<std::size_t> sutunBul(std::string_view ad) const;
