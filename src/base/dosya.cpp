@@ -117,7 +117,9 @@ Sonuc<std::string> normalDosyaOku(const std::filesystem::path& yol, std::size_t 
 Durum dosyaYazAtomik(const std::filesystem::path& yol, std::string_view icerik) {
     const std::filesystem::path klasor =
         yol.has_parent_path() ? yol.parent_path() : std::filesystem::path(".");
-    std::string sablon = (klasor / ("." + yol.filename().string() + ".yaziliyor-XXXXXX")).string();
+    std::string sablon =
+        (klasor / std::string(".").append(yol.filename().string()).append(".yaziliyor-XXXXXX"))
+            .string();
     Tanitici gecici(::mkostemp(sablon.data(), O_CLOEXEC));
     if (gecici.fd() < 0) return Hata::sistem(sistemMesaji(errno));
 
@@ -146,7 +148,8 @@ Sonuc<bool> dosyaYoksaOlustur(const std::filesystem::path& yol, std::string_view
                               unsigned kip) {
     const std::filesystem::path klasor =
         yol.has_parent_path() ? yol.parent_path() : std::filesystem::path(".");
-    std::string sablon = (klasor / ("." + yol.filename().string() + ".yeni-XXXXXX")).string();
+    std::string sablon =
+        (klasor / std::string(".").append(yol.filename().string()).append(".yeni-XXXXXX")).string();
     Tanitici gecici(::mkostemp(sablon.data(), O_CLOEXEC));
     if (gecici.fd() < 0) return Hata::sistem(sistemMesaji(errno));
     int hataKodu = 0;

@@ -31,10 +31,11 @@ std::string tekrar(std::string_view parca, std::size_t kez) {
 // twice as many bytes, one more does not.
 TEST(DaxSinir, MetinUzunlugu) {
     ASSERT_EQ(enUzunMetin, 100'000u);
-    EXPECT_EQ(hata("\"" + tekrar("ş", 99'998) + "\"").substr(0, 10), "(hata yok)");
-    EXPECT_EQ(hata("\"" + tekrar("ş", 99'999) + "\""), cokUzun);
-    EXPECT_EQ(hata("1" + tekrar(" ", 99'999)), "(hata yok) 1");
-    EXPECT_EQ(hata("1" + tekrar(" ", 100'000)), cokUzun);
+    EXPECT_EQ(hata(std::string("\"").append(tekrar("ş", 99'998)) + "\"").substr(0, 10),
+              "(hata yok)");
+    EXPECT_EQ(hata(std::string("\"").append(tekrar("ş", 99'999)) + "\""), cokUzun);
+    EXPECT_EQ(hata(std::string("1").append(tekrar(" ", 99'999))), "(hata yok) 1");
+    EXPECT_EQ(hata(std::string("1").append(tekrar(" ", 100'000))), cokUzun);
 }
 
 // One shape of nesting: the text nested `duzey` levels deep.
@@ -51,11 +52,13 @@ const IcIceSekil sekiller[] = {
     {"arti", [](std::size_t n) { return tekrar("+", n) + "1"; }},
     {"not", [](std::size_t n) { return tekrar("NOT ", n) + "1"; }},
     // The comparison is a level of the tree.
-    {"islenen not", [](std::size_t n) { return "1 = " + tekrar("NOT ", n - 1) + "1"; }},
+    {"islenen not",
+     [](std::size_t n) { return std::string("1 = ").append(tekrar("NOT ", n - 1)) + "1"; }},
     {"us", [](std::size_t n) { return tekrar("2^", n) + "2"; }},
     {"var", [](std::size_t n) { return tekrar("VAR a = 1 RETURN ", n) + "a"; }},
-    {"toplam zinciri", [](std::size_t n) { return "1" + tekrar("+1", n); }},
-    {"birlestirme zinciri", [](std::size_t n) { return "1" + tekrar(" & 1", n); }},
+    {"toplam zinciri", [](std::size_t n) { return std::string("1").append(tekrar("+1", n)); }},
+    {"birlestirme zinciri",
+     [](std::size_t n) { return std::string("1").append(tekrar(" & 1", n)); }},
     {"karma", [](std::size_t n) { return tekrar("-(", n / 2) + "1" + tekrar(")", n / 2); }},
 };
 

@@ -18,11 +18,17 @@ std::string grupla(std::size_t sayi) {
     return sonuc;
 }
 
-std::string tirnakla(std::string_view metin) {
-    return "\"" + std::string(metin) + "\"";
-}
-
 } // namespace
+
+std::string tirnakla(std::string_view metin) {
+    // Built forward: prepending to a temporary trips GCC 12's -Wrestrict at -O2.
+    std::string sonuc;
+    sonuc.reserve(metin.size() + 2);
+    sonuc += '"';
+    sonuc += metin;
+    sonuc += '"';
+    return sonuc;
+}
 
 Hata daxHatasi(std::string mesaj) {
     return Hata::sistem(std::move(mesaj));

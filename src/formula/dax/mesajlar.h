@@ -12,6 +12,9 @@
 
 namespace dengemat::dax {
 
+// The text in double quotes, as messages show names and tokens.
+[[nodiscard]] std::string tirnakla(std::string_view metin);
+
 // Any DAX message, as the Hata that carries it.
 [[nodiscard]] Hata daxHatasi(std::string mesaj);
 

@@ -1,0 +1,30 @@
+// Small helpers the function groups share: argument checks and messages.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "formula/dax/agac.h"
+#include "formula/dax/dax_hatasi.h"
+
+namespace dengemat::dax {
+
+// Fails unless the call has between enAz and enCok arguments.
+inline void argumanSayisi(const Call& cagri, std::size_t enAz, std::size_t enCok) {
+    const std::size_t n = cagri.args.size();
+    if (n >= enAz && n <= enCok) return;
+    const std::string aralik = enAz == enCok ? std::to_string(enAz)
+                               : enCok == SIZE_MAX
+                                   ? "en az " + std::to_string(enAz)
+                                   : std::to_string(enAz) + "–" + std::to_string(enCok);
+    daxHata("DAX: " + cagri.name + " " + aralik + " argüman bekliyor, " + std::to_string(n) +
+            " verildi");
+}
+
+// Whether an argument is a Table[Column].
+inline bool sutunMu(const DaxIfade& ifade) {
+    return std::holds_alternative<Col>(ifade->icerik);
+}
+
+} // namespace dengemat::dax
