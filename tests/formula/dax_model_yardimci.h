@@ -89,6 +89,22 @@ inline std::string deger(std::string_view dax, const DaxModel& model = ornekMode
     return sonuc.error ? "HATA: " + *sonuc.error : goster(sonuc.value);
 }
 
+// A table result as a test line: the column names, then each row, cells
+// as goster gives them, "|" between cells and "; " between lines.
+inline std::string tablo(std::string_view dax, const DaxModel& model = ornekModel()) {
+    const DaxTabloSonuc sonuc = evalDaxTable(dax, model);
+    if (sonuc.error) return "HATA: " + *sonuc.error;
+    std::string metin;
+    for (std::size_t i = 0; i < sonuc.columns.size(); ++i)
+        metin += (i == 0 ? "" : "|") + sonuc.columns[i];
+    for (const DaxSatir& satir : sonuc.rows) {
+        metin += "; ";
+        for (std::size_t i = 0; i < satir.size(); ++i)
+            metin += (i == 0 ? "" : "|") + goster(satir[i]);
+    }
+    return metin;
+}
+
 struct DegerDurumu {
     std::string dax;
     std::string beklenen;

@@ -12,18 +12,6 @@ namespace dengemat::dax {
 
 namespace {
 
-// Calls whose result, used as a filter argument, is a table filter.
-bool tabloIfadesiMi(const DaxIfade& ifade) {
-    // clang-format off
-    static const std::set<std::string, std::less<>> adlar = {
-        "FILTER", "VALUES", "DISTINCT", "ALL", "ALLEXCEPT", "ALLSELECTED", "CALCULATETABLE",
-        "REMOVEFILTERS", "ADDCOLUMNS", "SELECTCOLUMNS", "SUMMARIZE", "TOPN", "UNION",
-        "RELATEDTABLE", std::string(tabloCagrisi), std::string(satirKumesiCagrisi)};
-    // clang-format on
-    const auto* cagri = std::get_if<Call>(&ifade->icerik);
-    return cagri != nullptr && adlar.count(cagri->name) != 0;
-}
-
 bool kosulMu(const DaxIfade& ifade) {
     if (const auto* b = std::get_if<Binary>(&ifade->icerik))
         return b->op == IkiliIslec::esit || b->op == IkiliIslec::esitDegil ||
@@ -61,6 +49,24 @@ void sutunlariTopla(const DaxIfade& ifade, std::vector<const DaxDugum*>& sutunla
 }
 
 } // namespace
+
+bool tabloIfadesiMi(const DaxIfade& ifade) {
+    // clang-format off
+    static const std::set<std::string, std::less<>> adlar = {
+        "FILTER", "VALUES", "DISTINCT", "TOPN", "ALL", "ALLEXCEPT", "ALLSELECTED",
+        "CALCULATETABLE", "ADDCOLUMNS", "SELECTCOLUMNS", "SUMMARIZE", "UNION", "INTERSECT",
+        "EXCEPT", "RELATEDTABLE", "SAMEPERIODLASTYEAR", "DATEADD", "PREVIOUSYEAR",
+        "PREVIOUSMONTH", "PREVIOUSQUARTER", "KEEPFILTERS", "DATESINPERIOD", "DATESYTD",
+        "DATESMTD", "DATESQTD", "DATESBETWEEN", "REMOVEFILTERS", "OFFSET", "INDEX", "WINDOW",
+        "PARALLELPERIOD", "NEXTDAY", "NEXTMONTH", "NEXTQUARTER", "NEXTYEAR", "PREVIOUSDAY",
+        "FIRSTDATE", "LASTDATE", "STARTOFMONTH", "ENDOFMONTH", "STARTOFQUARTER", "ENDOFQUARTER",
+        "STARTOFYEAR", "ENDOFYEAR", "TREATAS", "SUMMARIZECOLUMNS", "GENERATE", "GENERATEALL",
+        "NATURALINNERJOIN", "NATURALLEFTOUTERJOIN", "DATATABLE",
+        std::string(tabloCagrisi), std::string(satirKumesiCagrisi)};
+    // clang-format on
+    const auto* cagri = std::get_if<Call>(&ifade->icerik);
+    return cagri != nullptr && adlar.count(cagri->name) != 0;
+}
 
 std::optional<DaxDeger> Degerlendirici::calculateFonksiyonu(const Call& cagri,
                                                             const Kapsam& kapsam) {

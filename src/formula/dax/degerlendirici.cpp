@@ -308,6 +308,8 @@ DaxDeger Degerlendirici::cagriDegerlendir(const Call& cagri, const Kapsam& kapsa
     if (auto d = matematikFonksiyonu(cagri, kapsam)) return std::move(*d);
     if (auto d = metinFonksiyonu(cagri, kapsam)) return std::move(*d);
     if (auto d = tabloKurmaFonksiyonu(cagri, kapsam)) return std::move(*d);
+    if (auto d = istatistikFonksiyonu(cagri, kapsam)) return std::move(*d);
+    if (auto d = summarizeColumns(cagri, kapsam)) return std::move(*d);
     daxHata("DAX: desteklenmeyen fonksiyon " + tirnakla(cagri.name + "()"));
 }
 

@@ -115,6 +115,8 @@ public:
     std::optional<DaxDeger> bilgiFonksiyonu(const Call& cagri, const Kapsam& kapsam);
     std::optional<DaxDeger> matematikFonksiyonu(const Call& cagri, const Kapsam& kapsam);
     std::optional<DaxDeger> metinFonksiyonu(const Call& cagri, const Kapsam& kapsam);
+    std::optional<DaxDeger> istatistikFonksiyonu(const Call& cagri, const Kapsam& kapsam);
+    std::optional<DaxDeger> summarizeColumns(const Call& cagri, const Kapsam& kapsam);
 
     // The value of a one-side column for the innermost row context that
     // reaches its table over a switched-on relationship (blank when no row

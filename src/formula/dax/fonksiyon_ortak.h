@@ -27,4 +27,8 @@ inline bool sutunMu(const DaxIfade& ifade) {
     return std::holds_alternative<Col>(ifade->icerik);
 }
 
+// Whether a filter argument is a table expression: its result, a table,
+// becomes a table filter (CALCULATE, SUMMARIZECOLUMNS).
+[[nodiscard]] bool tabloIfadesiMi(const DaxIfade& ifade);
+
 } // namespace dengemat::dax
