@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dax_yardimci.h"
+#include "formula/dax/dax.h"
 #include "formula/dax/parser.h"
 #include "formula/dax/sinirlar.h"
 #include "formula/dax/token.h"
@@ -119,6 +120,33 @@ TEST(DaxSinir, MilyonDuzeyKucukYiginda) {
         }
         EXPECT_EQ(parserMesaji, cokDerin) << sekil.ad;
     }
+}
+
+// A chain of measures, each adding one to the next, is evaluated to 64
+// levels and refused beyond, on a small stack too.
+TEST(DaxSinir, OlcuZinciri) {
+    ASSERT_EQ(enDerinOlcuZinciri, 64);
+    const auto zincir = [](int uzunluk) {
+        DaxModelTanimi tanim;
+        tanim.tables.push_back({"T", {"x"}, {{DaxDeger::sayi(1)}}});
+        for (int i = 0; i < uzunluk; ++i)
+            tanim.measures.emplace_back("m" + std::to_string(i),
+                                        i + 1 < uzunluk ? "[m" + std::to_string(i + 1) + "] + 1"
+                                                        : std::string("SUM(T[x])"));
+        return *DaxModel::kur(std::move(tanim));
+    };
+    const DaxModel sinirda = zincir(64);
+    const DaxModel uzun = zincir(1000);
+    std::string sinirdaSonuc;
+    std::string uzunSonuc;
+    kucukYigindaCalistir([&] {
+        const auto a = evalDax("[m0]", sinirda);
+        sinirdaSonuc = a.error ? *a.error : metne(a.value);
+        const auto b = evalDax("[m0]", uzun);
+        uzunSonuc = b.error ? *b.error : metne(b.value);
+    });
+    EXPECT_EQ(sinirdaSonuc, "64");
+    EXPECT_EQ(uzunSonuc, "DAX: \"[m64]\" ölçü zinciri 64 düzeyi aşıyor");
 }
 
 } // namespace

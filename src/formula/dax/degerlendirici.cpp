@@ -8,6 +8,7 @@
 #include "formula/dax/dax_hatasi.h"
 #include "formula/dax/islecler.h"
 #include "formula/dax/mesajlar.h"
+#include "formula/dax/sinirlar.h"
 
 namespace dengemat::dax {
 
@@ -193,9 +194,13 @@ DaxDeger Degerlendirici::olcuDegerlendir(const DaxDugum& dugum, const Measure& r
     auto [yer, yeni] = olcuOnbellegi_.try_emplace(&dugum);
     if (yeni) yer->second = model_.getMeasure(ref.name);
     if (const DaxOlcu* olcu = yer->second) {
-        for (const OlcuCercevesi* c = kapsam.olculer; c != nullptr; c = c->onceki)
+        int derinlik = 0;
+        for (const OlcuCercevesi* c = kapsam.olculer; c != nullptr; c = c->onceki, ++derinlik)
             if (c->olcu == olcu)
                 daxHata("DAX: " + tirnakla("[" + olcu->name + "]") + " döngüsel ölçü referansı");
+        if (derinlik >= enDerinOlcuZinciri)
+            daxHata("DAX: " + tirnakla("[" + olcu->name + "]") + " ölçü zinciri " +
+                    std::to_string(enDerinOlcuZinciri) + " düzeyi aşıyor");
         if (!olcu->ifade) daxHata(olcu->ifade.hata().metin());
         const OlcuCercevesi cerceve{olcu, kapsam.olculer};
         // A measure never sees the caller's variables.

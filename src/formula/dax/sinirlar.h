@@ -24,4 +24,9 @@ inline constexpr std::size_t enUzunMetin = 100'000;
 // recurse at all.)
 inline constexpr int enDerinIcIce = 256;
 
+// Measures evaluated inside one another: each level is a few frames of the
+// evaluator on the caller's stack, and the model's own chains are under ten
+// deep (a ratio over totals over sums).
+inline constexpr int enDerinOlcuZinciri = 64;
+
 } // namespace dengemat::dax
