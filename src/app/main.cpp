@@ -2,6 +2,7 @@
 // command-line verbs.
 #include "app/fiil_analiz.h"
 #include "app/fiil_calisma_alani.h"
+#include "app/fiil_dax.h"
 #include "app/fiil_enflasyon.h"
 #include "app/fiil_firma.h"
 #include "app/fiil_hesap.h"
@@ -170,6 +171,19 @@ int main(int argc, char** argv) {
                               "Sütun, isterseniz :azalan / column, optionally :azalan");
     hesapFiili->add_option("--kod", hesapSecenekleri.kod, "Hesap kodu / account code")->required();
 
+    DaxFiiliSecenekleri daxSecenekleri;
+    auto* daxFiili = uygulama.add_subcommand(
+        "dax", "Bir modelde DAX ifadesi ya da sorgusu hesaplar / evaluates a DAX expression or "
+               "query over a model");
+    daxFiili->add_option("--model", daxSecenekleri.model, "Model JSON dosyası / model JSON file")
+        ->required();
+    auto* daxIfade =
+        daxFiili->add_option("--ifade", daxSecenekleri.ifade, "Skaler ifade / scalar expression");
+    daxFiili->add_option("--sorgu", daxSecenekleri.sorgu, "Tablo ifadesi / table expression")
+        ->excludes(daxIfade);
+    daxFiili->add_option("--sure", daxSecenekleri.sure, "Saniye sınırı / time limit in seconds");
+    daxFiili->add_flag("--json", json, "JSON çıktı / JSON output");
+
     std::optional<std::string> sayfaAdi;
     auto* mizanOku = uygulama.add_subcommand(
         "mizan-oku", "Bir mizan dosyasını okur: tespit, eşleme, dönem / reads a trial-balance "
@@ -221,10 +235,14 @@ int main(int argc, char** argv) {
     if (coz->parsed() || ornek->parsed() || mizanOku->parsed() || analiz->parsed() ||
         nakitAkisFiili->parsed() || uyarilarFiili->parsed() || panoFiili->parsed() ||
         enflasyonFiili->parsed() || endeksFiili->parsed() || hesaplarFiili->parsed() ||
-        hesapFiili->parsed() || firma->parsed())
+        hesapFiili->parsed() || firma->parsed() || daxFiili->parsed())
         tekSeferlikYiginKur();
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
+    if (daxFiili->parsed()) {
+        daxSecenekleri.json = json;
+        return fiilDax(daxSecenekleri, std::cout, std::cerr);
+    }
     if (ornek->parsed()) return fiilOrnek(json, std::cout, std::cerr);
     if (mizanOku->parsed()) return fiilMizanOku(dosya, sayfaAdi, json, std::cout, std::cerr);
     if (analiz->parsed())
