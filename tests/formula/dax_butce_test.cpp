@@ -66,7 +66,10 @@ TEST(DaxButce, SatirSiniri) {
         "s:2");
 }
 
-// One model, many threads: every thread gets the figures one thread gets.
+// One model, eight threads, a mixed load (measures, context transition,
+// grouping tables, collation, statistics, errors, a budget that runs out):
+// every thread gets what one thread alone gets. CI runs this under
+// ThreadSanitizer as well.
 TEST(DaxButce, EszamanliDegerlendirme) {
     const std::vector<std::string> ifadeler = {
         "SUMX(Hesap, [Toplam])",
@@ -75,18 +78,33 @@ TEST(DaxButce, EszamanliDegerlendirme) {
         "CALCULATE([Toplam], Hesap[Sınıf] IN {\"1\", \"6\"}, Donem[Yil] = 2026)",
         "SUMX(Hareket, IF(RELATED(Hesap[Sınıf]) = \"1\", Hareket[Tutar]))",
         "[Döngü1]",
+        "[Bozuk]",
         "\"ç\" < \"d\"",
+        "UPPER(\"istanbul ılık\") & LOWER(\"İSTANBUL\")",
+        "CONCATENATEX(SUMMARIZECOLUMNS(Donem[Yil], Hesap[Sınıf], \"T\", [Toplam]), "
+        "[Yil] & \"/\" & [Sınıf] & \"=\" & [T], \";\")",
+        "COUNTROWS(SUMMARIZECOLUMNS(ROLLUPADDISSUBTOTAL(Hesap[Sınıf], \"A\"), \"T\", [Toplam]))",
+        "MEDIANX(Hareket, Hareket[Tutar]) + STDEV.S(Hareket[Tutar])",
+        "RANKX(ALL(Hesap), [Toplam])",
+        "COUNTROWS(FILTER(GENERATESERIES(1, 100000), [Value] > 0))",
     };
+    // The last one runs out of rows; the others are far inside the budget.
+    DaxButce butce;
+    butce.enCokSatir = 50'000;
     std::vector<std::string> beklenen;
     for (const std::string& ifade : ifadeler)
-        beklenen.push_back(deger(ifade));
+        beklenen.push_back(deger(ifade, test::ornekModel(), butce));
+    ASSERT_EQ(beklenen.back().substr(0, 11), "HATA: DAX: ");
     std::atomic<int> farkli{0};
     std::vector<std::thread> iplikler;
-    for (int i = 0; i < 4; ++i)
-        iplikler.emplace_back([&] {
-            for (int tur = 0; tur < 50; ++tur)
-                for (std::size_t k = 0; k < ifadeler.size(); ++k)
-                    if (deger(ifadeler[k]) != beklenen[k]) ++farkli;
+    for (int i = 0; i < 8; ++i)
+        iplikler.emplace_back([&, i] {
+            for (int tur = 0; tur < 20; ++tur)
+                for (std::size_t k = 0; k < ifadeler.size(); ++k) {
+                    // Each thread walks the list from its own place.
+                    const std::size_t j = (k + static_cast<std::size_t>(i)) % ifadeler.size();
+                    if (deger(ifadeler[j], test::ornekModel(), butce) != beklenen[j]) ++farkli;
+                }
         });
     for (std::thread& iplik : iplikler)
         iplik.join();

@@ -95,12 +95,16 @@ inline std::string tablo(std::string_view dax, const DaxModel& model = ornekMode
     const DaxTabloSonuc sonuc = evalDaxTable(dax, model);
     if (sonuc.error) return "HATA: " + *sonuc.error;
     std::string metin;
-    for (std::size_t i = 0; i < sonuc.columns.size(); ++i)
-        metin += (i == 0 ? "" : "|") + sonuc.columns[i];
+    for (std::size_t i = 0; i < sonuc.columns.size(); ++i) {
+        if (i != 0) metin += '|';
+        metin += sonuc.columns[i];
+    }
     for (const DaxSatir& satir : sonuc.rows) {
         metin += "; ";
-        for (std::size_t i = 0; i < satir.size(); ++i)
-            metin += (i == 0 ? "" : "|") + goster(satir[i]);
+        for (std::size_t i = 0; i < satir.size(); ++i) {
+            if (i != 0) metin += '|';
+            metin += goster(satir[i]);
+        }
     }
     return metin;
 }
