@@ -35,6 +35,7 @@ struct SutunSozlugu {
     std::vector<std::uint32_t> kodlar;                     // per row
     std::vector<std::string> metinler;                     // per code: the text form
     std::unordered_map<std::string, std::uint32_t> indeks; // text form → code
+    [[nodiscard]] std::size_t kodSayisi() const { return metinler.size(); }
     // The code of the text form, if some row has it.
     [[nodiscard]] std::optional<std::uint32_t> kodu(const std::string& metin) const;
 };
