@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -41,6 +42,14 @@ double medyan(int n, const std::function<void()>& is) {
     }
     std::sort(sureler.begin(), sureler.end());
     return sureler[sureler.size() / 2];
+}
+
+// CPU time of this thread in ms: on a shared machine it moves less than
+// the wall clock.
+double islemciMs() {
+    timespec an{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &an);
+    return static_cast<double>(an.tv_sec) * 1e3 + static_cast<double>(an.tv_nsec) / 1e6;
 }
 
 // Peak resident memory of the process so far, in MB.
@@ -158,17 +167,20 @@ int main() {
     dax::DaxModelTanimi tanim = bench::modelTanimi();
     const double uretim = msGecen(bas);
     bas = Saat::now();
+    const double islemciBas = islemciMs();
     auto kurulan = dax::DaxModel::kur(std::move(tanim));
     const double kurulum = msGecen(bas);
+    const double kurulumIslemci = islemciMs() - islemciBas;
     if (!kurulan) {
         std::printf("Model kurulamadı: %s\n", kurulan.hata().metin().c_str());
         return 1;
     }
     const dax::DaxModel model = std::move(*kurulan);
     const double tepe = tepeBellekMb();
-    std::printf("veri üretimi %.0f ms; model kurulumu %.0f ms (hedef < 1000) %s; tepe bellek %.0f "
-                "MB (hedef < 250) %s\n",
-                uretim, kurulum, kurulum < 1000 ? "ok" : "MISS", tepe, tepe < 250 ? "ok" : "MISS");
+    std::printf("veri üretimi %.0f ms; model kurulumu %.0f ms, işlemci %.0f ms (hedef < 1000) %s; "
+                "tepe bellek %.0f MB (hedef < 250) %s\n",
+                uretim, kurulum, kurulumIslemci, kurulum < 1000 ? "ok" : "MISS", tepe,
+                tepe < 250 ? "ok" : "MISS");
 
     sqlite3* ham = nullptr;
     if (sqlite3_open(":memory:", &ham) != SQLITE_OK) return 1;
