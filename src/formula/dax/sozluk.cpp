@@ -25,14 +25,6 @@ std::uint64_t karistir(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-} // namespace
-
-std::uint64_t sozlukOzeti(const SozlukAnahtari& a) {
-    return a.sayiMi ? karistir(a.bitler) : karistir(std::hash<std::string_view>{}(a.metin) ^ 1U);
-}
-
-namespace {
-
 bool esit(const SozlukAnahtari& a, const SozlukAnahtari& b) {
     if (a.sayiMi != b.sayiMi) return false;
     return a.sayiMi ? a.bitler == b.bitler : a.metin == b.metin;
@@ -59,6 +51,10 @@ SozlukAnahtari metinAnahtari(std::string_view metin) {
 
 } // namespace
 
+std::uint64_t sozlukOzeti(const SozlukAnahtari& a) {
+    return a.sayiMi ? karistir(a.bitler) : karistir(std::hash<std::string_view>{}(a.metin) ^ 1U);
+}
+
 SozlukAnahtari sozlukAnahtari(const DaxDeger& deger) {
     if (deger.sayiMi()) return {true, sayiBitleri(deger.sayiDegeri()), {}};
     if (deger.metinMi()) return metinAnahtari(deger.metinDegeri());
@@ -73,10 +69,10 @@ SozlukAnahtari SutunSozlugu::anahtari(std::uint32_t kod) const {
     return {false, 0, std::string_view(metinAlani_).substr(bas, son - bas)};
 }
 
-std::size_t SutunSozlugu::yuvasi(const SozlukAnahtari& anahtar, std::uint64_t ozet_) const {
+std::size_t SutunSozlugu::yuvasi(const SozlukAnahtari& anahtar, std::uint64_t ozet) const {
     const std::size_t maske = yuvalar_.size() - 1;
-    const std::uint64_t etiket = ozet_ >> 32;
-    for (std::size_t yer = ozet_ & maske;; yer = (yer + 1) & maske) {
+    const std::uint64_t etiket = ozet >> 32;
+    for (std::size_t yer = ozet & maske;; yer = (yer + 1) & maske) {
         const std::uint64_t yuva = yuvalar_[yer];
         if (yuva == bosYuva) return yer;
         if ((yuva >> 32) == etiket && esit(anahtari(static_cast<std::uint32_t>(yuva)), anahtar))
