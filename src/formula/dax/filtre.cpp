@@ -40,7 +40,7 @@ SutunFiltresiRef sutunFiltresi(const ModelTablosu& tablo, std::vector<std::size_
     std::sort(tuples.begin(), tuples.end());
     tuples.erase(std::unique(tuples.begin(), tuples.end()), tuples.end());
     if (cols.size() == 1) {
-        filtre->tekIzin.assign(tablo.sozlukler[cols[0]].metinler.size(), 0);
+        filtre->tekIzin.assign(tablo.sozlukler[cols[0]].kodSayisi(), 0);
         for (const auto& tuple : tuples)
             if (tuple[0] < filtre->tekIzin.size()) filtre->tekIzin[tuple[0]] = 1;
     }
@@ -217,6 +217,16 @@ SatirListesi FiltreIslemleri::yay(const FiltreBaglami& baglam, std::size_t tablo
         rows = std::move(yeni);
     };
 
+    // The filters coming down from the one sides: per relationship the from
+    // codes allowed and how many from rows hold them. The narrowest goes
+    // first, so the rows are gathered by its index and the others only check
+    // what is left.
+    struct Daraltan {
+        const DaxIliski* il;
+        std::vector<char> toIzin;
+        std::size_t bulunacak;
+    };
+    std::vector<Daraltan> daraltanlar;
     for (std::size_t i = 0; i < iliskiler.size(); ++i) {
         const DaxIliski& il = iliskiler[i];
         if (il.fromTablo != tablo || ziyaret[il.toTablo] != 0 || !acikMi(baglam, i)) continue;
@@ -224,38 +234,42 @@ SatirListesi FiltreIslemleri::yay(const FiltreBaglami& baglam, std::size_t tablo
         const SatirListesi hedef = yay(baglam, il.toTablo, derinlik + 1, ziyaret);
         ziyaret[il.toTablo] = 0;
         if (!hedef) continue;
-        // Codes of the to column that the to rows hold, then the from codes
-        // that meet them.
-        const auto& toKodlar = model_.tablo(il.toTablo).sozlukler[il.toSutun].kodlar;
-        std::vector<char> toIzin(model_.tablo(il.toTablo).sozlukler[il.toSutun].metinler.size(), 0);
+        // Codes of the to column that the to rows hold.
+        const SutunSozlugu& toSozluk = model_.tablo(il.toTablo).sozlukler[il.toSutun];
+        std::vector<char> toIzin(toSozluk.kodSayisi(), 0);
         for (const std::uint32_t satir : *hedef)
-            toIzin[toKodlar[satir]] = 1;
-        if (!rows) {
+            toIzin[toSozluk.kodlar[satir]] = 1;
+        std::size_t bulunacak = 0;
+        for (std::size_t kod = 0; kod < toIzin.size(); ++kod)
+            if (toIzin[kod] != 0) bulunacak += il.grupBasi[kod + 1] - il.grupBasi[kod];
+        daraltanlar.push_back({&il, std::move(toIzin), bulunacak});
+    }
+    std::stable_sort(
+        daraltanlar.begin(), daraltanlar.end(),
+        [](const Daraltan& x, const Daraltan& y) { return x.bulunacak < y.bulunacak; });
+    for (const Daraltan& d : daraltanlar) {
+        const DaxIliski& il = *d.il;
+        if (!rows && d.bulunacak * 4 < t.satirSayisi()) {
             // Few from rows meet the to rows: gather them by the index
             // instead of scanning the whole table.
-            std::size_t bulunacak = 0;
-            for (std::size_t kod = 0; kod < toIzin.size(); ++kod)
-                if (toIzin[kod] != 0) bulunacak += il.grupBasi[kod + 1] - il.grupBasi[kod];
-            if (bulunacak * 4 < t.satirSayisi()) {
-                auto toplanan = std::make_shared<std::vector<std::uint32_t>>();
-                toplanan->reserve(bulunacak);
-                std::size_t grup = 0;
-                for (std::size_t kod = 0; kod < toIzin.size(); ++kod) {
-                    if (toIzin[kod] == 0) continue;
-                    ++grup;
-                    toplanan->insert(toplanan->end(), il.fromSatirlari.begin() + il.grupBasi[kod],
-                                     il.fromSatirlari.begin() + il.grupBasi[kod + 1]);
-                }
-                if (grup > 1) std::sort(toplanan->begin(), toplanan->end());
-                rows = std::move(toplanan);
-                if (rows->empty()) return rows;
-                continue;
+            auto toplanan = std::make_shared<std::vector<std::uint32_t>>();
+            toplanan->reserve(d.bulunacak);
+            std::size_t grup = 0;
+            for (std::size_t kod = 0; kod < d.toIzin.size(); ++kod) {
+                if (d.toIzin[kod] == 0) continue;
+                ++grup;
+                toplanan->insert(toplanan->end(), il.fromSatirlari.begin() + il.grupBasi[kod],
+                                 il.fromSatirlari.begin() + il.grupBasi[kod + 1]);
             }
+            if (grup > 1) std::sort(toplanan->begin(), toplanan->end());
+            rows = std::move(toplanan);
+        } else {
+            // The from codes that meet the to rows.
+            std::vector<char> izin(il.toKodu.size(), 0);
+            for (std::size_t kod = 0; kod < il.toKodu.size(); ++kod)
+                izin[kod] = il.toKodu[kod] != DaxIliski::yokKod && d.toIzin[il.toKodu[kod]] != 0;
+            daralt(il.fromSutun, izin);
         }
-        std::vector<char> izin(il.toKodu.size(), 0);
-        for (std::size_t kod = 0; kod < il.toKodu.size(); ++kod)
-            izin[kod] = il.toKodu[kod] != DaxIliski::yokKod && toIzin[il.toKodu[kod]] != 0;
-        daralt(il.fromSutun, izin);
         if (rows->empty()) return rows;
     }
 
@@ -267,7 +281,7 @@ SatirListesi FiltreIslemleri::yay(const FiltreBaglami& baglam, std::size_t tablo
         const auto& kaynak = baglam.tablolar[il.fromTablo];
         if (!kaynak || kaynak->rows->size() == model_.tablo(il.fromTablo).satirSayisi()) continue;
         const SutunSozlugu& fromSozluk = model_.tablo(il.fromTablo).sozlukler[il.fromSutun];
-        std::vector<char> izin(t.sozlukler[il.toSutun].metinler.size(), 0);
+        std::vector<char> izin(t.sozlukler[il.toSutun].kodSayisi(), 0);
         for (const std::uint32_t satir : *kaynak->rows) {
             const std::uint32_t toKod = il.toKodu[fromSozluk.kodlar[satir]];
             if (toKod != DaxIliski::yokKod) izin[toKod] = 1;

@@ -63,7 +63,7 @@ std::optional<DaxDeger> Degerlendirici::toplamaFonksiyonu(const Call& cagri, con
         if (ad == "DISTINCTCOUNT") {
             const SutunSozlugu& sozluk = t.sozlukler[yer.sutun];
             const auto bosKod = sozluk.kodu(std::string(bosAnahtar));
-            std::vector<char> gorulen(sozluk.metinler.size(), 0);
+            std::vector<char> gorulen(sozluk.kodSayisi(), 0);
             std::size_t farkli = 0;
             etkinSatirlarda(yer.tablo, kapsam, [&](std::uint32_t satir) {
                 const std::uint32_t kod = sozluk.kodlar[satir];

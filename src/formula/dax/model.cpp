@@ -2,6 +2,8 @@
 // their code maps, measures parsed once.
 #include "formula/dax/model.h"
 
+#include <algorithm>
+
 #include "formula/dax/ad.h"
 #include "formula/dax/coz.h"
 #include "formula/dax/mesajlar.h"
@@ -10,53 +12,66 @@ namespace dengemat::dax {
 
 namespace {
 
-SutunSozlugu sozlukKur(const std::vector<DaxSatir>& rows, std::size_t sutun) {
-    SutunSozlugu sozluk;
-    sozluk.kodlar.reserve(rows.size());
-    for (const DaxSatir& satir : rows) {
-        std::string metin = anahtarMetni(satir[sutun]);
-        const auto [yer, yeni] =
-            sozluk.indeks.try_emplace(metin, static_cast<std::uint32_t>(sozluk.metinler.size()));
-        if (yeni) sozluk.metinler.push_back(std::move(metin));
-        sozluk.kodlar.push_back(yer->second);
-    }
-    return sozluk;
+// Repeated texts come in runs (a period, a source): the code of the row
+// above serves.
+bool ayniMetin(const DaxDeger& once, const DaxDeger& simdi) {
+    return once.metinMi() && simdi.metinMi() && once.metinDegeri() == simdi.metinDegeri();
 }
 
 // Groups the rows by their codes in every column.
 void ayniSatirlariGrupla(ModelTablosu& tablo) {
-    std::unordered_map<std::string, std::uint32_t> gruplar;
-    std::string anahtar;
-    tablo.satirGrubu.reserve(tablo.rows.size());
-    for (std::size_t satir = 0; satir < tablo.rows.size(); ++satir) {
-        anahtar.clear();
-        for (const SutunSozlugu& sozluk : tablo.sozlukler) {
-            const std::uint32_t kod = sozluk.kodlar[satir];
-            anahtar.append(reinterpret_cast<const char*>(&kod), sizeof kod);
+    const std::size_t n = tablo.rows.size();
+    const auto& sozlukler = tablo.sozlukler;
+    const auto esitSatirlar = [&](std::size_t a, std::size_t b) {
+        for (const SutunSozlugu& sozluk : sozlukler)
+            if (sozluk.kodlar[a] != sozluk.kodlar[b]) return false;
+        return true;
+    };
+    // A column whose every row has its own code leaves every row alone.
+    const bool hepsiFarkli =
+        sozlukler.empty() ? n <= 1
+                          : std::any_of(sozlukler.begin(), sozlukler.end(),
+                                        [&](const SutunSozlugu& s) { return s.kodSayisi() == n; });
+    tablo.satirGrubu.resize(n);
+    std::uint32_t grupSayisi = 0;
+    if (hepsiFarkli) {
+        for (std::size_t satir = 0; satir < n; ++satir)
+            tablo.satirGrubu[satir] = grupSayisi++;
+    } else {
+        // Open addressing over the first row of each group.
+        std::size_t boy = 16;
+        while (boy < n * 2)
+            boy *= 2;
+        std::vector<std::uint32_t> yuvalar(boy, UINT32_MAX);
+        std::vector<std::uint32_t> ilkSatir;
+        for (std::size_t satir = 0; satir < n; ++satir) {
+            std::uint64_t ozet = 0x9E3779B97F4A7C15ULL;
+            for (const SutunSozlugu& sozluk : sozlukler)
+                ozet = (ozet ^ sozluk.kodlar[satir]) * 0x100000001B3ULL;
+            ozet ^= ozet >> 29;
+            std::size_t yer = ozet & (boy - 1);
+            while (yuvalar[yer] != UINT32_MAX && !esitSatirlar(ilkSatir[yuvalar[yer]], satir))
+                yer = (yer + 1) & (boy - 1);
+            if (yuvalar[yer] == UINT32_MAX) {
+                yuvalar[yer] = grupSayisi++;
+                ilkSatir.push_back(static_cast<std::uint32_t>(satir));
+            }
+            tablo.satirGrubu[satir] = yuvalar[yer];
         }
-        const auto [yer, yeni] =
-            gruplar.try_emplace(anahtar, static_cast<std::uint32_t>(gruplar.size()));
-        tablo.satirGrubu.push_back(yer->second);
     }
-    tablo.grupBasi.assign(gruplar.size() + 1, 0);
+    tablo.grupBasi.assign(std::size_t{grupSayisi} + 1, 0);
     for (const std::uint32_t grup : tablo.satirGrubu)
         ++tablo.grupBasi[grup + 1];
     for (std::size_t g = 1; g < tablo.grupBasi.size(); ++g)
         tablo.grupBasi[g] += tablo.grupBasi[g - 1];
-    tablo.ayniSatirlar.resize(tablo.rows.size());
+    tablo.ayniSatirlar.resize(n);
     std::vector<std::uint32_t> yazilacak(tablo.grupBasi.begin(), tablo.grupBasi.end() - 1);
-    for (std::size_t satir = 0; satir < tablo.rows.size(); ++satir)
+    for (std::size_t satir = 0; satir < n; ++satir)
         tablo.ayniSatirlar[yazilacak[tablo.satirGrubu[satir]]++] =
             static_cast<std::uint32_t>(satir);
 }
 
 } // namespace
-
-std::optional<std::uint32_t> SutunSozlugu::kodu(const std::string& metin) const {
-    const auto yer = indeks.find(metin);
-    if (yer == indeks.end()) return std::nullopt;
-    return yer->second;
-}
 
 std::optional<std::size_t> ModelTablosu::sutunBul(std::string_view ad) const {
     for (std::size_t i = 0; i < sutunlar.size(); ++i)
@@ -87,19 +102,47 @@ Sonuc<DaxModel> DaxModel::kur(DaxModelTanimi tanim) {
         for (const std::string& sutun : tablo.sutunlar)
             tablo.sutunAnahtarlari.push_back(adAnahtari(sutun));
         tablo.rows = std::move(t.rows);
-        for (std::size_t i = 0; i < tablo.rows.size(); ++i) {
-            if (tablo.rows[i].size() != tablo.sutunlar.size())
-                return daxHatasi("DAX: " + tirnakla(tablo.name) + " tablosunun " +
-                                 std::to_string(i + 1) + ". satırı " +
-                                 std::to_string(tablo.rows[i].size()) + " değer taşıyor, " +
-                                 std::to_string(tablo.sutunlar.size()) + " bekleniyordu");
-            for (const DaxDeger& deger : tablo.rows[i])
-                if (deger.tabloMu())
-                    return daxHatasi("DAX: " + tirnakla(tablo.name) +
-                                     " tablosunda tablo değeri taşıyan hücre");
+        // One pass over the rows checks them and fills every dictionary, a
+        // block of rows at a time: the block's slots are fetched together.
+        const std::size_t sutunSayisi = tablo.sutunlar.size();
+        tablo.sozlukler.resize(sutunSayisi);
+        for (SutunSozlugu& sozluk : tablo.sozlukler)
+            sozluk.kodlar.reserve(tablo.rows.size());
+        constexpr std::size_t blok = 64;
+        std::vector<SozlukAnahtari> anahtarlar(blok * sutunSayisi);
+        std::vector<std::uint64_t> ozetler(blok * sutunSayisi);
+        for (std::size_t bas = 0; bas < tablo.rows.size(); bas += blok) {
+            const std::size_t son = std::min(tablo.rows.size(), bas + blok);
+            for (std::size_t i = bas; i < son; ++i) {
+                const DaxSatir& satir = tablo.rows[i];
+                if (satir.size() != sutunSayisi)
+                    return daxHatasi("DAX: " + tirnakla(tablo.name) + " tablosunun " +
+                                     std::to_string(i + 1) + ". satırı " +
+                                     std::to_string(satir.size()) + " değer taşıyor, " +
+                                     std::to_string(sutunSayisi) + " bekleniyordu");
+                for (std::size_t s = 0; s < sutunSayisi; ++s) {
+                    if (satir[s].tabloMu())
+                        return daxHatasi("DAX: " + tirnakla(tablo.name) +
+                                         " tablosunda tablo değeri taşıyan hücre");
+                    if (i > 0 && ayniMetin(tablo.rows[i - 1][s], satir[s])) continue;
+                    const std::size_t k = (i - bas) * sutunSayisi + s;
+                    anahtarlar[k] = sozlukAnahtari(satir[s]);
+                    ozetler[k] = sozlukOzeti(anahtarlar[k]);
+                    tablo.sozlukler[s].onceGetir(ozetler[k]);
+                }
+            }
+            for (std::size_t i = bas; i < son; ++i)
+                for (std::size_t s = 0; s < sutunSayisi; ++s) {
+                    SutunSozlugu& sozluk = tablo.sozlukler[s];
+                    const std::size_t k = (i - bas) * sutunSayisi + s;
+                    sozluk.kodlar.push_back(
+                        i > 0 && ayniMetin(tablo.rows[i - 1][s], tablo.rows[i][s])
+                            ? sozluk.kodlar.back()
+                            : sozluk.ekle(anahtarlar[k], ozetler[k]));
+                }
         }
-        for (std::size_t s = 0; s < tablo.sutunlar.size(); ++s)
-            tablo.sozlukler.push_back(sozlukKur(tablo.rows, s));
+        for (SutunSozlugu& sozluk : tablo.sozlukler)
+            sozluk.sikistir();
         ayniSatirlariGrupla(tablo);
         model.tabloSirasi_.emplace(tablo.anahtar, model.tablolar_.size());
         model.tablolar_.push_back(std::move(tablo));
@@ -130,12 +173,13 @@ Sonuc<DaxModel> DaxModel::kur(DaxModelTanimi tanim) {
                          {}};
         const SutunSozlugu& from = model.tablolar_[*fromT].sozlukler[*fromS];
         const SutunSozlugu& to = model.tablolar_[*toT].sozlukler[*toS];
-        for (const std::string& metin : from.metinler)
-            iliski.toKodu.push_back(to.kodu(metin).value_or(DaxIliski::yokKod));
-        iliski.toSatiri.assign(to.metinler.size(), DaxIliski::yokKod);
+        iliski.toKodu.reserve(from.kodSayisi());
+        for (std::uint32_t kod = 0; kod < from.kodSayisi(); ++kod)
+            iliski.toKodu.push_back(to.kodu(from.anahtari(kod)).value_or(DaxIliski::yokKod));
+        iliski.toSatiri.assign(to.kodSayisi(), DaxIliski::yokKod);
         for (std::size_t satir = to.kodlar.size(); satir-- > 0;)
             iliski.toSatiri[to.kodlar[satir]] = static_cast<std::uint32_t>(satir);
-        iliski.grupBasi.assign(to.metinler.size() + 1, 0);
+        iliski.grupBasi.assign(to.kodSayisi() + 1, 0);
         for (const std::uint32_t kod : from.kodlar)
             if (iliski.toKodu[kod] != DaxIliski::yokKod) ++iliski.grupBasi[iliski.toKodu[kod] + 1];
         for (std::size_t k = 1; k < iliski.grupBasi.size(); ++k)

@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +21,7 @@
 #include "base/hata.h"
 #include "formula/dax/agac.h"
 #include "formula/dax/deger.h"
+#include "formula/dax/sozluk.h"
 
 namespace dengemat::dax {
 
@@ -29,15 +29,6 @@ using DaxSatir = std::vector<DaxDeger>;
 
 // "single", "both", "none".
 enum class CaprazFiltre { tek, iki, yok };
-
-// The text forms of one column's values, each once, and per row its code.
-struct SutunSozlugu {
-    std::vector<std::uint32_t> kodlar;                     // per row
-    std::vector<std::string> metinler;                     // per code: the text form
-    std::unordered_map<std::string, std::uint32_t> indeks; // text form → code
-    // The code of the text form, if some row has it.
-    [[nodiscard]] std::optional<std::uint32_t> kodu(const std::string& metin) const;
-};
 
 struct ModelTablosu {
     std::string name;
