@@ -56,10 +56,10 @@ constexpr std::size_t kEKalemi = 4;
 constexpr std::size_t kKKalemi = 11;
 
 // The line of a class-6 account: 691 on K, the rest by group; none otherwise.
-std::optional<std::size_t> kalemSirasi(const std::string& kod) {
+std::optional<std::size_t> kalemSirasi(std::string_view kod) {
     if (kod.empty() || kod.front() != '6') return std::nullopt;
     if (kod == "691") return kKKalemi;
-    const std::string_view grup = std::string_view(kod).substr(0, 2);
+    const std::string_view grup = kod.substr(0, 2);
     for (std::size_t sira = 0; sira < kKalemler.size(); ++sira) {
         if (!kKalemler[sira].grup.empty() && kKalemler[sira].grup == grup) return sira;
     }
@@ -130,6 +130,19 @@ const GelirKalemi* gelirKalemi(const GelirTablosu& gelir, std::string_view kod) 
 double araToplamTutari(const GelirTablosu& gelir, std::string_view id) {
     const auto bulunan = gelir.araToplamlar.find(std::string(id));
     return bulunan == gelir.araToplamlar.end() ? 0.0 : bulunan->second.tutar;
+}
+
+std::optional<GelirKalemAdi> hesabinGelirKalemi(std::string_view hesapKodu) {
+    const auto sira = kalemSirasi(hesapKodu);
+    if (!sira) return std::nullopt;
+    const KalemTanimi& k = kKalemler[*sira];
+    return GelirKalemAdi{k.kod, k.tr, k.en};
+}
+
+std::optional<GelirKalemAdi> gelirKalemiAdi(std::string_view harf) {
+    for (const KalemTanimi& k : kKalemler)
+        if (k.kod == harf) return GelirKalemAdi{k.kod, k.tr, k.en};
+    return std::nullopt;
 }
 
 } // namespace dengemat

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,18 @@ struct GelirTablosu {
 // group 69 on L (before tax), and the class-7 balance on line E when it is
 // not zero. Net profit equals the balance sheet's period result. Never fails.
 [[nodiscard]] GelirTablosu gelirTablosuKur(const HesapCozumu& cozum);
+
+// A line's letter and names.
+struct GelirKalemAdi {
+    std::string_view kod;
+    std::string_view tr;
+    std::string_view en;
+};
+// The line of a main-account code: 691 on K, other class-6 codes by their
+// group; none for any other code.
+[[nodiscard]] std::optional<GelirKalemAdi> hesabinGelirKalemi(std::string_view hesapKodu);
+// The line of a letter (E, the unallocated class-7 costs, included).
+[[nodiscard]] std::optional<GelirKalemAdi> gelirKalemiAdi(std::string_view harf);
 
 // The line with that letter, or null.
 [[nodiscard]] const GelirKalemi* gelirKalemi(const GelirTablosu& gelir, std::string_view kod);
