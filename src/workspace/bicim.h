@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/sayi_metni.h"
 #include "workspace/dil.h"
 
 namespace dengemat {
@@ -37,9 +38,5 @@ inline constexpr std::string_view kBosDeger = "—";
 // " days", "tutar" amount without decimals, any other unit a number with 2
 // decimals followed by "×".
 [[nodiscard]] std::string birimliBicimle(std::optional<double> x, std::string_view birim, Dil dil);
-
-// The shortest text that reads back to the same double ("0.1", "1e+21");
-// "0" for negative zero, "NaN", "Infinity" and "-Infinity" for the others.
-[[nodiscard]] std::string sayiMetni(double x);
 
 } // namespace dengemat

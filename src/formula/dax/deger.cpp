@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "formula/dax/sayi_metni.h"
+#include "base/sayi_metni.h"
 
 namespace dengemat::dax {
 
 std::string metne(const DaxDeger& deger) {
-    if (deger.sayiMi()) return daxSayiMetni(deger.sayiDegeri());
+    if (deger.sayiMi()) return sayiMetni(deger.sayiDegeri());
     if (deger.metinMi()) return deger.metinDegeri();
     if (deger.mantikMi()) return deger.mantikDegeri() ? "TRUE" : "FALSE";
     return {};

@@ -7,7 +7,7 @@
 #include <functional>
 #include <limits>
 
-#include "formula/dax/sayi_metni.h"
+#include "base/sayi_metni.h"
 
 namespace dengemat::dax {
 
@@ -39,7 +39,7 @@ std::optional<double> sayiBicimi(std::string_view metin) {
     const char* son = metin.data() + metin.size();
     const auto [ptr, hata] = std::from_chars(metin.data(), son, x);
     if (hata != std::errc() || ptr != son) return std::nullopt;
-    if (daxSayiMetni(x) != metin) return std::nullopt;
+    if (sayiMetni(x) != metin) return std::nullopt;
     return x;
 }
 

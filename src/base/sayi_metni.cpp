@@ -1,13 +1,12 @@
-// Shortest round-trip text of a double.
-#include "formula/dax/sayi_metni.h"
+#include "base/sayi_metni.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-namespace dengemat::dax {
+namespace dengemat {
 
-std::string daxSayiMetni(double x) {
+std::string sayiMetni(double x) {
     if (std::isnan(x)) return "NaN";
     if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
     if (x == 0.0) return "0"; // also -0
@@ -16,4 +15,4 @@ std::string daxSayiMetni(double x) {
     return std::string(tampon.data(), son);
 }
 
-} // namespace dengemat::dax
+} // namespace dengemat
