@@ -1,5 +1,6 @@
 #include "app/fiil_dax.h"
 
+#include "app/fiil_analiz.h"
 #include "app/fiil_ortak.h"
 #include "base/dosya.h"
 #include "base/sinirli_json.h"
@@ -10,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "excel/analiz_modeli.h"
+#include "excel/olcu_hesapla.h"
 #include "formula/dax/dax.h"
 #include "formula/dax/model_json.h"
 
@@ -28,7 +31,7 @@ std::string yaz(const json& j) {
 // A model file holds whole tables: as large as a company's periods.
 constexpr std::size_t enBuyukModel = 512ULL * 1024 * 1024;
 
-Sonuc<dax::DaxModel> modelOku(const std::string& yol) {
+Sonuc<dax::DaxModel> jsonModeliOku(const std::string& yol) {
     auto metin = normalDosyaOku(yol, enBuyukModel);
     if (!metin) return metin.hata();
     auto belge = sinirliJsonCoz(*metin);
@@ -42,6 +45,25 @@ Sonuc<dax::DaxModel> modelOku(const std::string& yol) {
     if (!model)
         return Hata{"DAX modeli kurulamadı", "DAX model could not be built", model.hata().metin()};
     return std::move(*model);
+}
+
+Sonuc<dax::DaxModel> modelOku(const DaxFiiliSecenekleri& s, std::ostream& err) {
+    if (!s.model.empty()) {
+        if (!s.dosyalar.empty())
+            return Hata{"--model ile dönem dosyası birlikte verilmez",
+                        "--model and period files do not go together", ""};
+        return jsonModeliOku(s.model);
+    }
+    if (const auto h = dilHatasi(s.dil)) return *h;
+    std::vector<Donem> donemler;
+    if (!s.dosyalar.empty()) {
+        auto okunan = analizDonemleriOku(s.dosyalar, {}, err, s.json);
+        if (!okunan) return okunan.hata();
+        donemler = std::move(*okunan);
+    }
+    const auto model = modelKur(donemler, dilOku(s.dil));
+    if (!model) return model.hata();
+    return daxModeli(*model);
 }
 
 // A value as a table cell or a line of its own.
@@ -66,7 +88,7 @@ int fiilDax(const DaxFiiliSecenekleri& s, std::ostream& out, std::ostream& err) 
                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                               std::chrono::duration<double>(std::min(*s.sure, 1e6)));
         }
-        const auto model = modelOku(s.model);
+        const auto model = modelOku(s, err);
         if (!model) return hataVer(err, model.hata());
 
         if (s.ifade) {

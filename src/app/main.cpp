@@ -7,6 +7,7 @@
 #include "app/fiil_firma.h"
 #include "app/fiil_hesap.h"
 #include "app/fiil_mizan_oku.h"
+#include "app/fiil_model.h"
 #include "app/fiil_nakit_akis.h"
 #include "app/fiil_pano.h"
 #include "app/sunucu_calistir.h"
@@ -175,14 +176,38 @@ int main(int argc, char** argv) {
     auto* daxFiili = uygulama.add_subcommand(
         "dax", "Bir modelde DAX ifadesi ya da sorgusu hesaplar / evaluates a DAX expression or "
                "query over a model");
-    daxFiili->add_option("--model", daxSecenekleri.model, "Model JSON dosyası / model JSON file")
-        ->required();
+    daxFiili->add_option("--model", daxSecenekleri.model, "Model JSON dosyası / model JSON file");
+    daxFiili->add_option("DOSYA", daxSecenekleri.dosyalar,
+                         "Dönem dosyaları (çözümleme modeli) / period files (analysis model)");
+    daxFiili->add_option("--dil", dil, "tr ya da en / tr or en");
     auto* daxIfade =
         daxFiili->add_option("--ifade", daxSecenekleri.ifade, "Skaler ifade / scalar expression");
     daxFiili->add_option("--sorgu", daxSecenekleri.sorgu, "Tablo ifadesi / table expression")
         ->excludes(daxIfade);
     daxFiili->add_option("--sure", daxSecenekleri.sure, "Saniye sınırı / time limit in seconds");
     daxFiili->add_flag("--json", json, "JSON çıktı / JSON output");
+
+    ModelFiiliSecenekleri modelSecenekleri;
+    auto* modelFiili = uygulama.add_subcommand(
+        "model", "Çözümleme modeli: tablolar, ilişkiler, ölçüler / the analysis model: tables, "
+                 "relationships, measures");
+    auto* olcuFiili = uygulama.add_subcommand(
+        "olcu", "Ölçüleri süzgeçlerle hesaplar / evaluates measures under filters");
+    for (auto* fiil : {modelFiili, olcuFiili}) {
+        fiil->add_option("DOSYA", analizDosyalari, "Dönem dosyaları / period files");
+        fiil->add_option("--dil", dil, "tr ya da en / tr or en");
+        fiil->add_flag("--json", json, "JSON çıktı / JSON output");
+    }
+    olcuFiili->add_option("--olcu", modelSecenekleri.olcular, "Ölçü kimliği / measure id");
+    olcuFiili->add_option("--suzgec", modelSecenekleri.suzgecler,
+                          "Tablo[Sütun]=a|b / Table[Column]=a|b");
+    olcuFiili->add_flag("--her-donem", modelSecenekleri.herDonem,
+                        "Her dönem için ayrı / once per period");
+    std::string ceviriDili, ceviriMetni;
+    auto* daxCevirFiili = uygulama.add_subcommand(
+        "dax-cevir", "DAX metnindeki model adlarını çevirir / translates a DAX text's model names");
+    daxCevirFiili->add_option("DIL", ceviriDili, "tr ya da en / tr or en")->required();
+    daxCevirFiili->add_option("METIN", ceviriMetni, "DAX metni / DAX text")->required();
 
     std::optional<std::string> sayfaAdi;
     auto* mizanOku = uygulama.add_subcommand(
@@ -235,12 +260,22 @@ int main(int argc, char** argv) {
     if (coz->parsed() || ornek->parsed() || mizanOku->parsed() || analiz->parsed() ||
         nakitAkisFiili->parsed() || uyarilarFiili->parsed() || panoFiili->parsed() ||
         enflasyonFiili->parsed() || endeksFiili->parsed() || hesaplarFiili->parsed() ||
-        hesapFiili->parsed() || firma->parsed() || daxFiili->parsed())
+        hesapFiili->parsed() || firma->parsed() || daxFiili->parsed() || modelFiili->parsed() ||
+        olcuFiili->parsed() || daxCevirFiili->parsed())
         tekSeferlikYiginKur();
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
+    if (modelFiili->parsed() || olcuFiili->parsed()) {
+        modelSecenekleri.json = json;
+        modelSecenekleri.dil = dil;
+        return modelFiili->parsed()
+                   ? fiilModel(analizDosyalari, modelSecenekleri, std::cout, std::cerr)
+                   : fiilOlcu(analizDosyalari, modelSecenekleri, std::cout, std::cerr);
+    }
+    if (daxCevirFiili->parsed()) return fiilDaxCevir(ceviriDili, ceviriMetni, std::cout, std::cerr);
     if (daxFiili->parsed()) {
         daxSecenekleri.json = json;
+        daxSecenekleri.dil = dil;
         return fiilDax(daxSecenekleri, std::cout, std::cerr);
     }
     if (ornek->parsed()) return fiilOrnek(json, std::cout, std::cerr);

@@ -1,0 +1,32 @@
+// The analysis model on the command line:
+//   `dengemat model FILE... [--dil tr|en] [--json]` prints the model: tables
+//   with their rows, relationships, periods and the measure catalog;
+//   `dengemat olcu FILE... [--dil] [--olcu ID]... [--suzgec 'Tablo[Sütun]=a|b']...
+//   [--her-donem] [--json]` evaluates measures (all without --olcu) under the
+//   filters, once or per period: {id, ad, deger, hata} each;
+//   `dengemat dax-cevir tr|en METIN` translates a DAX text's model names.
+// No FILE means a company without periods.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace dengemat {
+
+struct ModelFiiliSecenekleri {
+    bool json = false;
+    std::string dil;
+    std::vector<std::string> olcular;   // ids; empty: every measure
+    std::vector<std::string> suzgecler; // "Tablo[Sütun]=a|b"
+    bool herDonem = false;
+};
+
+int fiilModel(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekleri& s,
+              std::ostream& out, std::ostream& err);
+int fiilOlcu(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekleri& s,
+             std::ostream& out, std::ostream& err);
+int fiilDaxCevir(const std::string& dil, const std::string& metin, std::ostream& out,
+                 std::ostream& err);
+
+} // namespace dengemat
