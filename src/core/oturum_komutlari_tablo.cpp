@@ -48,6 +48,36 @@ void tabloKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
     tablo.ekle({"pano_ekrani", {}, false, [&o, ekran](const KomutIstegi&) {
                     return ekran(o.panoEkrani());
                 }});
+    tablo.ekle({"olcu_listesi", {}, false, [&o, ekran](const KomutIstegi&) {
+                    return ekran(o.olcuListesi());
+                }});
+    tablo.ekle({"olcu_hesapla",
+                {{"olcu", A::metin}, {"suzgecler", A::dizi, true}},
+                false,
+                [&o, ekran](const KomutIstegi& i) -> Sonuc<KomutCevabi> {
+                    // [{"tablo", "sutun", "degerler": [texts]}]
+                    std::vector<OlcuSuzgeci> suzgecler;
+                    if (const auto u = i.argumanlar.find("suzgecler"); u != i.argumanlar.end())
+                        for (const json& f : *u) {
+                            const auto metinMi = [&](const char* ad) {
+                                return f.is_object() && f.contains(ad) && f[ad].is_string();
+                            };
+                            if (!metinMi("tablo") || !metinMi("sutun") || !f.contains("degerler") ||
+                                !f["degerler"].is_array())
+                                return Hata{"Süzgeç {tablo, sutun, degerler} olmalı",
+                                            "A filter is {tablo, sutun, degerler}", f.dump()};
+                            OlcuSuzgeci s{
+                                f["tablo"].get<std::string>(), f["sutun"].get<std::string>(), {}};
+                            for (const json& d : f["degerler"]) {
+                                if (!d.is_string())
+                                    return Hata{"Süzgeç değerleri metin olmalı",
+                                                "Filter values are texts", d.dump()};
+                                s.degerler.push_back(d.get<std::string>());
+                            }
+                            suzgecler.push_back(std::move(s));
+                        }
+                    return ekran(o.olcuDegeri(metin(i, "olcu"), suzgecler));
+                }});
     tablo.ekle({"hesap_listesi",
                 {{"arama", A::nesne, true}, {"siralama", A::nesne, true}},
                 false,

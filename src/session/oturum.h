@@ -11,6 +11,9 @@
 #include "analysis/nakit_gorunumu.h"
 #include "base/hata.h"
 #include "base/ilerleme.h"
+#include "excel/analiz_modeli.h"
+#include "excel/olcu_hesapla.h"
+#include "formula/dax/model.h"
 #include "import/tutar_okuma.h"
 #include "import/yapistirma.h"
 #include "reports/arama.h"
@@ -115,6 +118,17 @@ struct YedekSonucu {
     IkiDilliMetin mesaj;
 };
 
+// The analysis model of the active company in the interface language, and
+// the DAX engine's model of it: immutable, so the live server, an export
+// and the screens read one while the next is built.
+struct ModelAnligi {
+    std::string firmaId;
+    Dil dil;
+    std::vector<Donem> kaynak; // the periods it was built from
+    AnalizModeli model;
+    dax::DaxModel dax;
+};
+
 class Oturum {
 public:
     // Opens the stores in the data folder and loads the state; the first
@@ -202,6 +216,16 @@ public:
     [[nodiscard]] Sonuc<nlohmann::json> altHesapListesi(const std::string& kod);
     [[nodiscard]] Durum amortismanHesaplariDegistir(std::vector<std::string> kodlar);
 
+    // The current analysis model, rebuilt first when the active company, its
+    // periods or the language changed since the last one. The build runs
+    // outside the session lock; the answer stays valid after later changes.
+    [[nodiscard]] Sonuc<std::shared_ptr<const ModelAnligi>> modelAnligi();
+    // The measures with their category labels, in catalog order.
+    [[nodiscard]] Sonuc<nlohmann::json> olcuListesi();
+    // One measure by id under column filters: {"deger"} or {"hata"}.
+    [[nodiscard]] Sonuc<nlohmann::json> olcuDegeri(const std::string& id,
+                                                   const std::vector<OlcuSuzgeci>& suzgecler);
+
     // Trial-balance import. A file read is kept, with its sheets, until it is
     // added or another is read; the screen changes its sheet and mapping and
     // gets back what it shows (see ice_aktarma_gorunumu.h).
@@ -283,6 +307,9 @@ private:
     // The active company's period analyses in period order; empty until asked
     // for, dropped with the resolutions.
     std::vector<DonemAnalizi> analizler_;
+    // The last analysis model built; builds take turns.
+    std::shared_ptr<const ModelAnligi> modelAnligi_;
+    std::mutex modelKurmaKilidi_;
     // The file read for import and the rows pasted, each until added.
     std::optional<DosyaOkumasi> dosyaOkumasi_;
     struct Yapistirma {
