@@ -63,6 +63,7 @@ int main() {
     const std::vector<Donem> girdi = donemler();
     auto bas = Saat::now();
     const auto model = modelKur(girdi, Dil::tr);
+    const double tablolar = ms(bas);
     const auto dm = model ? daxModeli(*model) : Sonuc<dax::DaxModel>(model.hata());
     const double kurma = ms(bas);
     if (!dm) {
@@ -81,6 +82,7 @@ int main() {
     const double hesap = ms(bas);
     std::printf("model + motor modeli (24 × 5.000 satır): %8.1f ms  hedef < 300 ms  %s\n", kurma,
                 kurma < 300 ? "ok" : "MISS");
+    std::printf("  (tablolar %.1f ms, motor modeli %.1f ms)\n", tablolar, kurma - tablolar);
     std::printf("60 ölçü × 24 dönem (1.440 hesap):       %8.1f ms  hedef < 500 ms  %s\n", hesap,
                 hesap < 500 ? "ok" : "MISS");
     std::printf("hata %zu, boş %zu\n", hata, bos);

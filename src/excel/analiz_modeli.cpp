@@ -178,6 +178,10 @@ AnalizModeli modelTablolariKur(const std::vector<Donem>& donemler, Dil dil) {
                                    {"sira", tamsayi},
                                    {"demo", metin}});
 
+    std::size_t satirSayisi = 0;
+    for (const Donem& d : model.donemler)
+        satirSayisi += d.satirlar.size() + 2;
+    mizan.satirlar.reserve(satirSayisi);
     std::map<std::string, std::string> kodlar; // code → its Turkish name, latest period
     const std::string mizanKaynak = ad("mizanKaynak", dil);
     const std::string hesaplanan = ad("hesaplanan", dil);
@@ -234,7 +238,11 @@ AnalizModeli modelTablolariKur(const std::vector<Donem>& donemler, Dil dil) {
         {mizan.ad, ad("hesapKodu", dil), hesap.ad, ad("hesapKodu", dil)},
         {mizan.ad, ad("mDonem", dil), donem.ad, ad("dDonem", dil)},
     };
-    model.tablolar = {std::move(mizan), std::move(hesap), std::move(donem)};
+    // Moved in one by one: a braced list would copy every row.
+    model.tablolar.reserve(3);
+    model.tablolar.push_back(std::move(mizan));
+    model.tablolar.push_back(std::move(hesap));
+    model.tablolar.push_back(std::move(donem));
     return model;
 }
 
