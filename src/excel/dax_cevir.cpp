@@ -249,4 +249,18 @@ std::string daxCevir(std::string_view s, Dil hedef) {
     return cikti;
 }
 
+std::optional<std::string> tabloAdiCevir(std::string_view ad, Dil hedef) {
+    const auto& h = haritalar(hedef);
+    const auto yer = h.tablolar.find(ad);
+    if (yer == h.tablolar.end()) return std::nullopt;
+    return yer->second;
+}
+
+std::optional<std::string> sutunAdiCevir(std::string_view ad, Dil hedef) {
+    const auto& h = haritalar(hedef);
+    const auto yer = h.sutunlar.find(ad);
+    if (yer == h.sutunlar.end()) return std::nullopt;
+    return yer->second;
+}
+
 } // namespace dengemat

@@ -4,6 +4,7 @@
 // Other names, string literals and comments are left as written.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,12 @@
 namespace dengemat {
 
 [[nodiscard]] std::string daxCevir(std::string_view dax, Dil hedef);
+
+// A base table's name (either language) in the target language; none for
+// any other name.
+[[nodiscard]] std::optional<std::string> tabloAdiCevir(std::string_view ad, Dil hedef);
+// A base column's name (either language) in the target language; none for
+// any other name.
+[[nodiscard]] std::optional<std::string> sutunAdiCevir(std::string_view ad, Dil hedef);
 
 } // namespace dengemat

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "excel/ek_tablolar.h"
 #include "excel/olcu_katalogu.h"
 #include "formula/dax/model_json.h"
 
@@ -15,7 +16,7 @@ using nlohmann::json;
 Sonuc<std::shared_ptr<const ModelAnligi>> Oturum::modelAnligi() {
     const auto guncelMi = [this](const ModelAnligi& a) {
         return a.firmaId == aktifFirma_.value_or("") && a.dil == dilOku(ayarlar_.dil) &&
-               a.kaynak == aktifVeri_.donemler;
+               a.kaynak == aktifVeri_.donemler && a.ekTablolar == aktifVeri_.ekTablolar;
     };
     {
         const std::scoped_lock kilit(kilit_);
@@ -26,19 +27,23 @@ Sonuc<std::shared_ptr<const ModelAnligi>> Oturum::modelAnligi() {
     std::string firmaId;
     Dil dil = Dil::tr;
     std::vector<Donem> donemler;
+    json ekTablolar;
     {
         const std::scoped_lock kilit(kilit_);
         if (modelAnligi_ && guncelMi(*modelAnligi_)) return modelAnligi_;
         firmaId = aktifFirma_.value_or("");
         dil = dilOku(ayarlar_.dil);
         donemler = aktifVeri_.donemler;
+        ekTablolar = aktifVeri_.ekTablolar;
     }
-    auto model = modelKur(donemler, dil);
-    if (!model) return model.hata();
-    auto dm = daxModeli(*model);
+    auto temel = modelKur(donemler, dil);
+    if (!temel) return temel.hata();
+    AnalizModeli model = ekTablolariEkle(std::move(*temel), ekTablolarOku(ekTablolar));
+    auto dm = daxModeli(model);
     if (!dm) return dm.hata();
-    auto anlik = std::make_shared<const ModelAnligi>(ModelAnligi{
-        std::move(firmaId), dil, std::move(donemler), std::move(*model), std::move(*dm)});
+    auto anlik = std::make_shared<const ModelAnligi>(
+        ModelAnligi{std::move(firmaId), dil, std::move(donemler), std::move(ekTablolar),
+                    std::move(model), std::move(*dm)});
     const std::scoped_lock kilit(kilit_);
     modelAnligi_ = anlik;
     return anlik;

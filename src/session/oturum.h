@@ -125,6 +125,7 @@ struct ModelAnligi {
     std::string firmaId;
     Dil dil;
     std::vector<Donem> kaynak; // the periods it was built from
+    nlohmann::json ekTablolar; // and the user tables
     AnalizModeli model;
     dax::DaxModel dax;
 };
