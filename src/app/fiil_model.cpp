@@ -8,8 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/dosya.h"
+#include "base/sinirli_json.h"
 #include "excel/analiz_modeli.h"
 #include "excel/dax_cevir.h"
+#include "excel/ek_tablolar.h"
 #include "excel/model_adlari.h"
 #include "excel/olcu_hesapla.h"
 #include "excel/olcu_katalogu.h"
@@ -98,7 +101,23 @@ Sonuc<AnalizModeli> modelOku(const std::vector<std::string>& dosyalar,
     if (const auto h = dilHatasi(s.dil)) return *h;
     auto donemler = donemleriOku(dosyalar, s.json, err);
     if (!donemler) return donemler.hata();
-    return modelKur(*donemler, dilOku(s.dil));
+    auto model = modelKur(*donemler, dilOku(s.dil));
+    if (!model || s.ekTablolar.empty()) return model;
+    json tablolar = json::array();
+    for (const std::string& yol : s.ekTablolar) {
+        // A user table is a company's data: as large as a company file.
+        auto metin = normalDosyaOku(yol, 256ULL * 1024 * 1024);
+        if (!metin) return metin.hata();
+        auto belge = sinirliJsonCoz(*metin);
+        if (!belge) return Hata{belge.hata().tr, belge.hata().en, yol};
+        if (belge->is_array()) {
+            for (json& t : *belge)
+                tablolar.push_back(std::move(t));
+        } else {
+            tablolar.push_back(std::move(*belge));
+        }
+    }
+    return ekTablolariEkle(std::move(*model), ekTablolarOku(tablolar));
 }
 
 // "Tablo[Sütun]=a|b": the column's values separated by "|".

@@ -4,6 +4,8 @@
 //   `dengemat olcu FILE... [--dil] [--olcu ID]... [--suzgec 'Tablo[Sütun]=a|b']...
 //   [--her-donem] [--json]` evaluates measures (all without --olcu) under the
 //   filters, once or per period: {id, ad, deger, hata} each;
+//   `--ek-tablo T.json` (both verbs) adds user tables: one table object or an
+//   array of them, as the company data holds them;
 //   `dengemat dax-cevir tr|en METIN` translates a DAX text's model names.
 // No FILE means a company without periods.
 #pragma once
@@ -17,8 +19,9 @@ namespace dengemat {
 struct ModelFiiliSecenekleri {
     bool json = false;
     std::string dil;
-    std::vector<std::string> olcular;   // ids; empty: every measure
-    std::vector<std::string> suzgecler; // "Tablo[Sütun]=a|b"
+    std::vector<std::string> olcular;    // ids; empty: every measure
+    std::vector<std::string> suzgecler;  // "Tablo[Sütun]=a|b"
+    std::vector<std::string> ekTablolar; // user-table JSON files
     bool herDonem = false;
 };
 

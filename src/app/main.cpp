@@ -198,6 +198,9 @@ int main(int argc, char** argv) {
         fiil->add_option("--dil", dil, "tr ya da en / tr or en");
         fiil->add_flag("--json", json, "JSON çıktı / JSON output");
     }
+    for (auto* fiil : {modelFiili, olcuFiili})
+        fiil->add_option("--ek-tablo", modelSecenekleri.ekTablolar,
+                         "Ek tablo JSON dosyası / user table JSON file");
     olcuFiili->add_option("--olcu", modelSecenekleri.olcular, "Ölçü kimliği / measure id");
     olcuFiili->add_option("--suzgec", modelSecenekleri.suzgecler,
                           "Tablo[Sütun]=a|b / Table[Column]=a|b");

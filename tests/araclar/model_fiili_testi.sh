@@ -55,6 +55,16 @@ bekle "dax in English" '{"value":44000}' \
   "$("$program" dax "$dosya" --dil en --ifade '[Operating Profit]' --json 2>/dev/null)"
 bekle "dax-cevir" 'CALCULATE([Net Satışlar], Donem[Dönem] = "2026/06")' \
   "$("$program" dax-cevir tr 'CALCULATE([Net Sales], Period[Period] = "2026/06")')"
+cat >"$klasor/butce.json" <<'JSON'
+{"ad": "Bütçe", "sutunlar": [{"ad": "Hesap Kodu", "tur": "metin"}, {"ad": "Tutar", "tur": "sayi"}],
+ "satirlar": [["100", 6000], ["153", 20000], ["600", 210000]],
+ "iliskiler": [{"kaynakSutun": "Hesap Kodu", "hedefTablo": "Hesap", "hedefSutun": "Hesap Kodu",
+                "yon": "ekCok", "onayli": true}],
+ "olculer": [{"ad": "Dönen Bütçe", "dax": "CALCULATE([Toplam Tutar], Hesap[Sınıf] = \"1\")",
+              "bicim": "para", "otomatik": false}]}
+JSON
+bekle "user table" "236000 26000" \
+  "$("$program" olcu "$dosya" --ek-tablo "$klasor/butce.json" --olcu 'ek:Bütçe:Toplam Tutar' --olcu 'ek:Bütçe:Dönen Bütçe' --json 2>/dev/null | json "' '.join(str(o['deger']) for o in d)")"
 rc=0; "$program" olcu "$dosya" --olcu yok >/dev/null 2>&1 || rc=$?
 bekle "unknown measure exits 2" 2 "$rc"
 rc=0; "$program" olcu "$dosya" --suzgec 'Hesap' >/dev/null 2>&1 || rc=$?
