@@ -74,12 +74,12 @@ TEST(DaxSinir, IcIceSinirinda) {
     EXPECT_EQ(hata(sekiller[9].yaz(257)), cokDerin);
 }
 
-// Runs `is` on a thread with a 256 KB stack, a tenth of what a worker
-// usually has: a parser that recursed once per level would overflow it.
-void kucukYigindaCalistir(const std::function<void()>& is) {
+// Runs `is` on a thread with a 256 KB stack (by default), a tenth of what a
+// worker usually has: a parser that recursed once per level would overflow it.
+void kucukYigindaCalistir(const std::function<void()>& is, std::size_t yigin = 256 * 1024) {
     pthread_attr_t ozellikler;
     ASSERT_EQ(pthread_attr_init(&ozellikler), 0);
-    ASSERT_EQ(pthread_attr_setstacksize(&ozellikler, 256 * 1024), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&ozellikler, yigin), 0);
     pthread_t is_parcacigi;
     const auto calistir = [](void* arg) -> void* {
         (*static_cast<const std::function<void()>*>(arg))();
@@ -123,7 +123,8 @@ TEST(DaxSinir, MilyonDuzeyKucukYiginda) {
 }
 
 // A chain of measures, each adding one to the next, is evaluated to 64
-// levels and refused beyond, on a small stack too.
+// levels and refused beyond, on the 8 MB a thread gets by default (each
+// level is several evaluator frames, far larger under the sanitizers).
 TEST(DaxSinir, OlcuZinciri) {
     ASSERT_EQ(enDerinOlcuZinciri, 64);
     const auto zincir = [](int uzunluk) {
@@ -139,12 +140,14 @@ TEST(DaxSinir, OlcuZinciri) {
     const DaxModel uzun = zincir(1000);
     std::string sinirdaSonuc;
     std::string uzunSonuc;
-    kucukYigindaCalistir([&] {
-        const auto a = evalDax("[m0]", sinirda);
-        sinirdaSonuc = a.error ? *a.error : metne(a.value);
-        const auto b = evalDax("[m0]", uzun);
-        uzunSonuc = b.error ? *b.error : metne(b.value);
-    });
+    kucukYigindaCalistir(
+        [&] {
+            const auto a = evalDax("[m0]", sinirda);
+            sinirdaSonuc = a.error ? *a.error : metne(a.value);
+            const auto b = evalDax("[m0]", uzun);
+            uzunSonuc = b.error ? *b.error : metne(b.value);
+        },
+        8 * 1024 * 1024);
     EXPECT_EQ(sinirdaSonuc, "64");
     EXPECT_EQ(uzunSonuc, "DAX: \"[m64]\" ölçü zinciri 64 düzeyi aşıyor");
 }

@@ -68,8 +68,10 @@ TEST(DaxSozluk, BuyurkenKodlarKorunur) {
     SutunSozlugu sozluk;
     std::vector<std::uint32_t> kodlar;
     for (int i = 0; i < 5000; ++i) {
-        const SozlukAnahtari anahtar = sozlukAnahtari(
-            i % 2 == 0 ? DaxDeger::sayi(i / 2) : DaxDeger::metin("m" + std::to_string(i / 2)));
+        // The key views the value's text: the value must outlive it.
+        const DaxDeger deger =
+            i % 2 == 0 ? DaxDeger::sayi(i / 2) : DaxDeger::metin("m" + std::to_string(i / 2));
+        const SozlukAnahtari anahtar = sozlukAnahtari(deger);
         kodlar.push_back(sozluk.ekle(anahtar, sozlukOzeti(anahtar)));
     }
     EXPECT_EQ(sozluk.kodSayisi(), 5000U);
