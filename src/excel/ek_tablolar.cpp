@@ -178,7 +178,10 @@ AnalizModeli ekTablolariEkle(AnalizModeli model, const std::vector<EkTablo>& tab
             ModelIliskisi yeni = il.yon == "ekBir"
                                      ? ModelIliskisi{hedefTablo, hedefSutun, t->ad, il.kaynakSutun}
                                      : ModelIliskisi{t->ad, il.kaynakSutun, hedefTablo, hedefSutun};
-            const auto cift = std::minmax(adKumesi(yeni.kaynakTablo), adKumesi(yeni.hedefTablo));
+            // By value: minmax of temporaries would hand back dangling references.
+            std::pair<std::string, std::string> cift{adKumesi(yeni.kaynakTablo),
+                                                     adKumesi(yeni.hedefTablo)};
+            if (cift.second < cift.first) std::swap(cift.first, cift.second);
             if (baglananlar.count(cift) != 0) continue;
             if (!sutunVar(yeni.kaynakTablo, yeni.kaynakSutun) ||
                 !sutunVar(yeni.hedefTablo, yeni.hedefSutun))
