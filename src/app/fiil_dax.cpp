@@ -1,6 +1,6 @@
 #include "app/fiil_dax.h"
 
-#include "app/fiil_analiz.h"
+#include "app/fiil_model.h"
 #include "app/fiil_ortak.h"
 #include "base/dosya.h"
 #include "base/sinirli_json.h"
@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "excel/analiz_modeli.h"
 #include "excel/olcu_hesapla.h"
 #include "formula/dax/dax.h"
 #include "formula/dax/model_json.h"
@@ -21,12 +20,6 @@ namespace dengemat {
 namespace {
 
 using nlohmann::json;
-
-// Texts a DAX function cut are still whole characters, but a bad byte
-// must not stop the answer.
-std::string yaz(const json& j) {
-    return j.dump(-1, ' ', false, json::error_handler_t::replace);
-}
 
 // A model file holds whole tables: as large as a company's periods.
 constexpr std::size_t enBuyukModel = 512ULL * 1024 * 1024;
@@ -54,14 +47,7 @@ Sonuc<dax::DaxModel> modelOku(const DaxFiiliSecenekleri& s, std::ostream& err) {
                         "--model and period files do not go together", ""};
         return jsonModeliOku(s.model);
     }
-    if (const auto h = dilHatasi(s.dil)) return *h;
-    std::vector<Donem> donemler;
-    if (!s.dosyalar.empty()) {
-        auto okunan = analizDonemleriOku(s.dosyalar, {}, err, s.json);
-        if (!okunan) return okunan.hata();
-        donemler = std::move(*okunan);
-    }
-    const auto model = modelKur(donemler, dilOku(s.dil));
+    const auto model = analizModeliOku(s.dosyalar, s.dil, {}, s.json, err);
     if (!model) return model.hata();
     return daxModeli(*model);
 }
@@ -94,8 +80,8 @@ int fiilDax(const DaxFiiliSecenekleri& s, std::ostream& out, std::ostream& err) 
         if (s.ifade) {
             const dax::DaxSkalerSonuc sonuc = dax::evalDax(*s.ifade, *model, butce);
             if (s.json) {
-                out << yaz(sonuc.error ? json{{"error", *sonuc.error}}
-                                       : json{{"value", dax::daxDegerJson(sonuc.value)}})
+                out << jsonYaz(sonuc.error ? json{{"error", *sonuc.error}}
+                                           : json{{"value", dax::daxDegerJson(sonuc.value)}})
                     << '\n';
             } else if (sonuc.error) {
                 err << *sonuc.error << '\n';
@@ -107,7 +93,7 @@ int fiilDax(const DaxFiiliSecenekleri& s, std::ostream& out, std::ostream& err) 
         const dax::DaxTabloSonuc sonuc = dax::evalDaxTable(*s.sorgu, *model, butce);
         if (sonuc.error) {
             if (s.json) {
-                out << yaz(json{{"error", *sonuc.error}}) << '\n';
+                out << jsonYaz(json{{"error", *sonuc.error}}) << '\n';
             } else {
                 err << *sonuc.error << '\n';
             }
@@ -121,7 +107,7 @@ int fiilDax(const DaxFiiliSecenekleri& s, std::ostream& out, std::ostream& err) 
                     hucreler.push_back(dax::daxDegerJson(d));
                 satirlar.push_back(std::move(hucreler));
             }
-            out << yaz(json{{"columns", sonuc.columns}, {"rows", std::move(satirlar)}}) << '\n';
+            out << jsonYaz(json{{"columns", sonuc.columns}, {"rows", std::move(satirlar)}}) << '\n';
             return 0;
         }
         for (std::size_t i = 0; i < sonuc.columns.size(); ++i)

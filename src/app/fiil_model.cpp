@@ -24,10 +24,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string yaz(const json& j) {
-    return j.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
 std::string_view turAdi(SutunTuru tur) {
     switch (tur) {
     case SutunTuru::metin:
@@ -98,26 +94,7 @@ Sonuc<std::vector<Donem>> donemleriOku(const std::vector<std::string>& dosyalar,
 
 Sonuc<AnalizModeli> modelOku(const std::vector<std::string>& dosyalar,
                              const ModelFiiliSecenekleri& s, std::ostream& err) {
-    if (const auto h = dilHatasi(s.dil)) return *h;
-    auto donemler = donemleriOku(dosyalar, s.json, err);
-    if (!donemler) return donemler.hata();
-    auto model = modelKur(*donemler, dilOku(s.dil));
-    if (!model || s.ekTablolar.empty()) return model;
-    json tablolar = json::array();
-    for (const std::string& yol : s.ekTablolar) {
-        // A user table is a company's data: as large as a company file.
-        auto metin = normalDosyaOku(yol, 256ULL * 1024 * 1024);
-        if (!metin) return metin.hata();
-        auto belge = sinirliJsonCoz(*metin);
-        if (!belge) return Hata{belge.hata().tr, belge.hata().en, yol};
-        if (belge->is_array()) {
-            for (json& t : *belge)
-                tablolar.push_back(std::move(t));
-        } else {
-            tablolar.push_back(std::move(*belge));
-        }
-    }
-    return ekTablolariEkle(std::move(*model), ekTablolarOku(tablolar));
+    return analizModeliOku(dosyalar, s.dil, s.ekTablolar, s.json, err);
 }
 
 // "Tablo[Sütun]=a|b": the column's values separated by "|".
@@ -144,13 +121,39 @@ json degerJson(const OlcuSonucu& s) {
 
 } // namespace
 
+Sonuc<AnalizModeli> analizModeliOku(const std::vector<std::string>& dosyalar,
+                                    const std::string& dil,
+                                    const std::vector<std::string>& ekTablolar, bool jsonCikti,
+                                    std::ostream& err) {
+    if (const auto h = dilHatasi(dil)) return *h;
+    auto donemler = donemleriOku(dosyalar, jsonCikti, err);
+    if (!donemler) return donemler.hata();
+    auto model = modelKur(*donemler, dilOku(dil));
+    if (!model || ekTablolar.empty()) return model;
+    json tablolar = json::array();
+    for (const std::string& yol : ekTablolar) {
+        // A user table is a company's data: as large as a company file.
+        auto metin = normalDosyaOku(yol, 256ULL * 1024 * 1024);
+        if (!metin) return metin.hata();
+        auto belge = sinirliJsonCoz(*metin);
+        if (!belge) return Hata{belge.hata().tr, belge.hata().en, yol};
+        if (belge->is_array()) {
+            for (json& t : *belge)
+                tablolar.push_back(std::move(t));
+        } else {
+            tablolar.push_back(std::move(*belge));
+        }
+    }
+    return ekTablolariEkle(std::move(*model), ekTablolarOku(tablolar));
+}
+
 int fiilModel(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekleri& s,
               std::ostream& out, std::ostream& err) {
     return korumali(err, [&] {
         const auto model = modelOku(dosyalar, s, err);
         if (!model) return hataVer(err, model.hata());
         if (s.json) {
-            out << yaz(modelJson(*model)) << '\n';
+            out << jsonYaz(modelJson(*model)) << '\n';
             return 0;
         }
         for (const ModelTablosu& t : model->tablolar)
@@ -211,7 +214,7 @@ int fiilOlcu(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekle
             sonuc = hesapla(suzgecler);
         }
         if (s.json) {
-            out << yaz(sonuc) << '\n';
+            out << jsonYaz(sonuc) << '\n';
             return 0;
         }
         const auto satirlar = [&](const json& liste, const std::string& onek) {

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "base/hata.h"
+#include "excel/analiz_modeli.h"
+
 namespace dengemat {
 
 struct ModelFiiliSecenekleri {
@@ -24,6 +27,13 @@ struct ModelFiiliSecenekleri {
     std::vector<std::string> ekTablolar; // user-table JSON files
     bool herDonem = false;
 };
+
+// The analysis model of the period files (none: no periods) in `dil`, with
+// the user tables of the JSON files; left-out rows are listed on `err`.
+[[nodiscard]] Sonuc<AnalizModeli> analizModeliOku(const std::vector<std::string>& dosyalar,
+                                                  const std::string& dil,
+                                                  const std::vector<std::string>& ekTablolar,
+                                                  bool jsonCikti, std::ostream& err);
 
 int fiilModel(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekleri& s,
               std::ostream& out, std::ostream& err);

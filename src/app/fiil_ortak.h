@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "base/hata.h"
 #include "workspace/dil.h"
 #include "workspace/kayitlar.h"
@@ -35,6 +37,11 @@ template <typename F> int korumali(std::ostream& err, F govde, const std::string
 [[nodiscard]] inline std::optional<Hata> dilHatasi(const std::string& dil) {
     if (dil.empty() || dil == "tr" || dil == "en") return std::nullopt;
     return Hata{"Bilinmeyen dil", "Unknown language", dil + " (tr, en)"};
+}
+
+// A verb's JSON answer: a bad byte in a text is replaced, never a throw.
+inline std::string jsonYaz(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 // A bilingual text in the language of a readable table.

@@ -7,6 +7,7 @@
 
 #include "formula/dax/agac.h"
 #include "formula/dax/dax_hatasi.h"
+#include "formula/dax/deger.h"
 
 namespace dengemat::dax {
 
@@ -25,6 +26,13 @@ inline void argumanSayisi(const Call& cagri, std::size_t enAz, std::size_t enCok
 // Whether an argument is a Table[Column].
 inline bool sutunMu(const DaxIfade& ifade) {
     return std::holds_alternative<Col>(ifade->icerik);
+}
+
+// A value as built tables store it: booleans as 1 and 0, tables as blank.
+inline DaxDeger saklanan(DaxDeger d) {
+    if (d.mantikMi()) return DaxDeger::sayi(d.mantikDegeri() ? 1 : 0);
+    if (d.tabloMu()) return DaxDeger::bos();
+    return d;
 }
 
 // Whether a filter argument is a table expression: its result, a table,

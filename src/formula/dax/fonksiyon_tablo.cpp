@@ -8,15 +8,6 @@
 
 namespace dengemat::dax {
 
-namespace {
-
-// Booleans of ALL(T[c]) and VALUES(T[c]) are stored as 1 and 0.
-DaxDeger saklanan(const DaxDeger& d) {
-    return d.mantikMi() ? DaxDeger::sayi(d.mantikDegeri() ? 1 : 0) : d;
-}
-
-} // namespace
-
 std::optional<DaxDeger> Degerlendirici::tabloFonksiyonu(const Call& cagri, const Kapsam& kapsam) {
     const std::string& ad = cagri.name;
     const auto& a = cagri.args;

@@ -14,13 +14,6 @@ namespace dengemat::dax {
 
 namespace {
 
-// Values stored in built tables: booleans as 1 and 0, tables as blank.
-DaxDeger saklanan(DaxDeger d) {
-    if (d.mantikMi()) return DaxDeger::sayi(d.mantikDegeri() ? 1 : 0);
-    if (d.tabloMu()) return DaxDeger::bos();
-    return d;
-}
-
 // A name argument: a text literal, else the fallback.
 std::string adArgumani(const DaxIfade& ifade, std::string yedek) {
     if (const auto* str = std::get_if<Str>(&ifade->icerik)) return str->deger;

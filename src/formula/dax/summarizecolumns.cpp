@@ -45,11 +45,6 @@ struct TabloBilesimleri {
     std::vector<std::uint32_t> ilkSatir;
 };
 
-DaxDeger saklanan(const DaxDeger& d) {
-    if (d.mantikMi()) return DaxDeger::sayi(d.mantikDegeri() ? 1 : 0);
-    return d;
-}
-
 } // namespace
 
 std::optional<DaxDeger> Degerlendirici::summarizeColumns(const Call& cagri, const Kapsam& kapsam) {
