@@ -41,6 +41,7 @@ const DaxModel& sayilarModeli() {
                              {m("5.1.2026"), m("12")},
                              {m("2025/12/31"), m("2025-12-31")},
                              {DaxDeger::bos(), DaxDeger::bos()}}});
+        t.tables.push_back({"Kuruslar", {"Tutar"}, {{s(0.1)}, {s(0.2)}, {s(-0.3)}}});
         return *DaxModel::kur(std::move(t));
     }();
     return model;
@@ -68,6 +69,12 @@ TEST(DaxFonksiyon, UcDurumlar) {
         {"BLANK() * 2", "∅"},
         {"-BLANK()", "∅"},
         {"0.1 + 0.2", "s:0.30000000000000004"},
+        // Kuruş amounts that cancel sum to 0, not to a remainder of binary
+        // rounding that a division would blow up.
+        {"SUM(Kuruslar[Tutar])", "s:0"},
+        {"DIVIDE(1, SUM(Kuruslar[Tutar]))", "∅"},
+        {"AVERAGE(Kuruslar[Tutar])", "s:0"},
+        {"SUMX(Kuruslar, Kuruslar[Tutar])", "s:0"},
         {"CALCULATE(SUM(Sayilar[Deger]), Sayilar[Grup] = \"c\")", "∅"},
         {"CALCULATE(MAX(Sayilar[Deger]), Sayilar[Grup] = \"a\")", "s:3"},
         {"CALCULATE(MAX(Sayilar[Deger]), Sayilar[Grup] = \"b\")", "s:-3"},

@@ -3,6 +3,8 @@
 // COUNTX. Blank and "" values are skipped; an aggregate over nothing is
 // blank. Dates are texts: MIN and MAX of a column of dates give a date.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "formula/dax/degerlendirici.h"
 #include "formula/dax/fonksiyon_ortak.h"
@@ -12,9 +14,14 @@ namespace dengemat::dax {
 
 namespace {
 
-// Running figures over the non-empty values.
+// Running figures over the non-empty values. Amounts with at most four
+// decimals (every kuruş amount) are also summed exactly in ten-thousandths,
+// as a fixed-decimal column would be: figures that cancel out give 0, not a
+// remainder of binary rounding that a later division blows up.
 struct Toplayici {
     double toplam = 0;
+    std::int64_t ondalikToplam = 0;
+    bool ondalikGecerli = true;
     double enKucuk = 0;
     double enBuyuk = 0;
     std::size_t sayi = 0;
@@ -24,12 +31,20 @@ struct Toplayici {
         enBuyuk = sayi == 0 ? x : std::max(enBuyuk, x);
         toplam += x;
         ++sayi;
+        if (!ondalikGecerli) return;
+        const double n = std::nearbyint(x * 10000);
+        ondalikGecerli =
+            std::fabs(x) < 1e11 && n / 10000 == x &&
+            !__builtin_add_overflow(ondalikToplam, static_cast<std::int64_t>(n), &ondalikToplam);
+    }
+    [[nodiscard]] double kesinToplam() const {
+        return ondalikGecerli ? static_cast<double>(ondalikToplam) / 10000 : toplam;
     }
     [[nodiscard]] DaxDeger sonuc(std::string_view ad) const {
         if (sayi == 0) return DaxDeger::bos();
-        if (ad == "SUM" || ad == "SUMX") return DaxDeger::sayi(toplam);
+        if (ad == "SUM" || ad == "SUMX") return DaxDeger::sayi(kesinToplam());
         if (ad == "AVERAGE" || ad == "AVERAGEX")
-            return DaxDeger::sayi(toplam / static_cast<double>(sayi));
+            return DaxDeger::sayi(kesinToplam() / static_cast<double>(sayi));
         if (ad == "MIN" || ad == "MINX") return DaxDeger::sayi(enKucuk);
         if (ad == "MAX" || ad == "MAXX") return DaxDeger::sayi(enBuyuk);
         return DaxDeger::sayi(static_cast<double>(sayi));
