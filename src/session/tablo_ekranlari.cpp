@@ -6,6 +6,7 @@
 #include "analysis/nakit_gorunumu.h"
 #include "analysis/oran_gorunumu.h"
 #include "analysis/pano_gorunumu.h"
+#include "excel/olcu_katalogu.h"
 #include "import/tutar_okuma.h"
 #include "reports/hesap_karti.h"
 #include "session/oturum.h"
@@ -74,8 +75,20 @@ Sonuc<json> Oturum::oranlarEkrani() {
     const std::scoped_lock kilit(kilit_);
     const SeciliAnalizler s = seciliAnalizler();
     if (s.aktif == nullptr) return donemYok;
-    return oranlarGorunumu(s.hepsi, *s.aktif, s.karsi, aktifVeri_.amortismanHesaplari,
-                           dilOku(ayarlar_.dil));
+    const Dil dil = dilOku(ayarlar_.dil);
+    json ekran = oranlarGorunumu(s.hepsi, *s.aktif, s.karsi, aktifVeri_.amortismanHesaplari, dil);
+    // The workbook's measure of each ratio, as the Excel file writes it.
+    const std::vector<Olcu> olculer = olculerKur(dil);
+    for (json& grup : ekran["gruplar"]) {
+        for (json& oran : grup["oranlar"]) {
+            const auto olcu = std::find_if(olculer.begin(), olculer.end(), [&](const Olcu& x) {
+                return x.id == oran["id"].get<std::string>();
+            });
+            oran["dax"] =
+                olcu == olculer.end() ? json(nullptr) : json(olcu->ad + " :=\n" + olcu->dax);
+        }
+    }
+    return ekran;
 }
 
 // Patch rules join here once content patches exist.

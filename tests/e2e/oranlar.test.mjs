@@ -48,6 +48,8 @@ test("ratios and checks show the period's figures and lead to their places", asy
   const ayrinti = sayfa.getByTestId("oran-ayrintisi");
   await ayrinti.waitFor();
   assert.match(await ayrinti.textContent(), /Kullanılan tutarlar.*Dönen varlıklar \(1\)1\.100,00/);
+  // The workbook's measure of the same ratio, as the Excel file writes it.
+  assert.match(await ayrinti.getByTestId("oran-dax").textContent(), /^Cari Oran :=\nVAR dv = CALCULATE\(\[Dönen Varlıklar\]/);
   assert.deepEqual(await axeDenetle(sayfa), []);
   await sayfa.keyboard.press("Escape");
   await sayfa.getByTestId("dil-secici").selectOption("en");

@@ -25,6 +25,8 @@ export interface OranKarti {
   // The annualisation note, when months are used and fewer than 12.
   yillik: string | null;
   kullanilan: KullanilanTutar[];
+  // The workbook's measure of the same ratio: "name :=", a line break, its DAX.
+  dax: string | null;
 }
 
 export interface OranlarGorunumu {

@@ -42,6 +42,14 @@ function OranAyrintisi(props: { o: OranKarti; v: OranlarGorunumu; bitir: (x: nul
         </tbody>
       </table>
       {o.yillik && <p class="ipucu">{o.yillik}</p>}
+      {o.dax && (
+        <>
+          <h3>{t(m("Excel dosyasındaki aynı ölçü (DAX)", "The same measure in the Excel file (DAX)"))}</h3>
+          <pre class="dax" data-testid="oran-dax">
+            {o.dax}
+          </pre>
+        </>
+      )}
       <p class="soluk">{v.dipnot}</p>
     </Diyalog>
   );
