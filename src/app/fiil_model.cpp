@@ -4,6 +4,7 @@
 #include "app/fiil_ortak.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "excel/model_adlari.h"
 #include "excel/olcu_hesapla.h"
 #include "excel/olcu_katalogu.h"
+#include "excel/olcu_sinama.h"
 #include "formula/dax/model_json.h"
 
 namespace dengemat {
@@ -121,17 +123,13 @@ json degerJson(const OlcuSonucu& s) {
 
 } // namespace
 
-Sonuc<AnalizModeli> analizModeliOku(const std::vector<std::string>& dosyalar,
-                                    const std::string& dil,
-                                    const std::vector<std::string>& ekTablolar, bool jsonCikti,
-                                    std::ostream& err) {
-    if (const auto h = dilHatasi(dil)) return *h;
-    auto donemler = donemleriOku(dosyalar, jsonCikti, err);
-    if (!donemler) return donemler.hata();
-    auto model = modelKur(*donemler, dilOku(dil));
-    if (!model || ekTablolar.empty()) return model;
+namespace {
+
+// The user tables of the JSON files: each holds one table object or an
+// array of them, as the company data keeps them.
+Sonuc<json> ekTabloDosyalariOku(const std::vector<std::string>& yollar) {
     json tablolar = json::array();
-    for (const std::string& yol : ekTablolar) {
+    for (const std::string& yol : yollar) {
         // A user table is a company's data: as large as a company file.
         auto metin = normalDosyaOku(yol, 256ULL * 1024 * 1024);
         if (!metin) return metin.hata();
@@ -144,7 +142,23 @@ Sonuc<AnalizModeli> analizModeliOku(const std::vector<std::string>& dosyalar,
             tablolar.push_back(std::move(*belge));
         }
     }
-    return ekTablolariEkle(std::move(*model), ekTablolarOku(tablolar));
+    return tablolar;
+}
+
+} // namespace
+
+Sonuc<AnalizModeli> analizModeliOku(const std::vector<std::string>& dosyalar,
+                                    const std::string& dil,
+                                    const std::vector<std::string>& ekTablolar, bool jsonCikti,
+                                    std::ostream& err) {
+    if (const auto h = dilHatasi(dil)) return *h;
+    auto donemler = donemleriOku(dosyalar, jsonCikti, err);
+    if (!donemler) return donemler.hata();
+    auto model = modelKur(*donemler, dilOku(dil));
+    if (!model || ekTablolar.empty()) return model;
+    auto tablolar = ekTabloDosyalariOku(ekTablolar);
+    if (!tablolar) return tablolar.hata();
+    return ekTablolariEkle(std::move(*model), ekTablolarOku(*tablolar));
 }
 
 int fiilModel(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekleri& s,
@@ -237,6 +251,27 @@ int fiilOlcu(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekle
             satirlar(sonuc, "");
         }
         return 0;
+    });
+}
+
+int fiilOlcuSina(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekleri& s,
+                 std::ostream& out, std::ostream& err) {
+    return korumali(err, [&] {
+        if (const auto h = dilHatasi(s.dil)) return hataVer(err, *h);
+        const auto donemler = donemleriOku(dosyalar, s.json, err);
+        if (!donemler) return hataVer(err, donemler.hata());
+        const auto tablolar = ekTabloDosyalariOku(s.ekTablolar);
+        if (!tablolar) return hataVer(err, tablolar.hata());
+        dax::DaxButce butce;
+        butce.sonAn = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const OlcuSinamasi sonuc = olcuSina(*donemler, dilOku(s.dil), ekTablolarOku(*tablolar),
+                                            {s.tablo, s.ad, s.dax}, butce);
+        if (s.json) {
+            out << jsonYaz({{"basari", sonuc.basari}, {"mesaj", sonuc.mesaj}}) << '\n';
+        } else {
+            out << sonuc.mesaj << '\n';
+        }
+        return sonuc.basari ? 0 : 1;
     });
 }
 

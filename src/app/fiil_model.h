@@ -6,6 +6,9 @@
 //   filters, once or per period: {id, ad, deger, hata} each;
 //   `--ek-tablo T.json` (both verbs) adds user tables: one table object or an
 //   array of them, as the company data holds them;
+//   `dengemat olcu-sina FILE... --ek-tablo T.json --tablo T --ad AD --dax METIN
+//   [--dil] [--json]` tries a user's measure on a user table as the table's
+//   panel does: {basari, mesaj}; exit 1 when it fails;
 //   `dengemat dax-cevir tr|en METIN` translates a DAX text's model names.
 // No FILE means a company without periods.
 #pragma once
@@ -26,6 +29,7 @@ struct ModelFiiliSecenekleri {
     std::vector<std::string> suzgecler;  // "Tablo[Sütun]=a|b"
     std::vector<std::string> ekTablolar; // user-table JSON files
     bool herDonem = false;
+    std::string tablo, ad, dax; // olcu-sina
 };
 
 // The analysis model of the period files (none: no periods) in `dil`, with
@@ -39,6 +43,8 @@ int fiilModel(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekl
               std::ostream& out, std::ostream& err);
 int fiilOlcu(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekleri& s,
              std::ostream& out, std::ostream& err);
+int fiilOlcuSina(const std::vector<std::string>& dosyalar, const ModelFiiliSecenekleri& s,
+                 std::ostream& out, std::ostream& err);
 int fiilDaxCevir(const std::string& dil, const std::string& metin, std::ostream& out,
                  std::ostream& err);
 

@@ -193,14 +193,20 @@ int main(int argc, char** argv) {
                  "relationships, measures");
     auto* olcuFiili = uygulama.add_subcommand(
         "olcu", "Ölçüleri süzgeçlerle hesaplar / evaluates measures under filters");
-    for (auto* fiil : {modelFiili, olcuFiili}) {
+    auto* olcuSinaFiili = uygulama.add_subcommand(
+        "olcu-sina", "Ek tablodaki bir kullanıcı ölçüsünü sınar / tests a user measure on a "
+                     "user table");
+    for (auto* fiil : {modelFiili, olcuFiili, olcuSinaFiili}) {
         fiil->add_option("DOSYA", analizDosyalari, "Dönem dosyaları / period files");
         fiil->add_option("--dil", dil, "tr ya da en / tr or en");
         fiil->add_flag("--json", json, "JSON çıktı / JSON output");
-    }
-    for (auto* fiil : {modelFiili, olcuFiili})
         fiil->add_option("--ek-tablo", modelSecenekleri.ekTablolar,
                          "Ek tablo JSON dosyası / user table JSON file");
+    }
+    olcuSinaFiili->add_option("--tablo", modelSecenekleri.tablo, "Ek tablo adı / user table")
+        ->required();
+    olcuSinaFiili->add_option("--ad", modelSecenekleri.ad, "Ölçü adı / measure name")->required();
+    olcuSinaFiili->add_option("--dax", modelSecenekleri.dax, "DAX metni / DAX text")->required();
     olcuFiili->add_option("--olcu", modelSecenekleri.olcular, "Ölçü kimliği / measure id");
     olcuFiili->add_option("--suzgec", modelSecenekleri.suzgecler,
                           "Tablo[Sütun]=a|b / Table[Column]=a|b");
@@ -264,13 +270,15 @@ int main(int argc, char** argv) {
         nakitAkisFiili->parsed() || uyarilarFiili->parsed() || panoFiili->parsed() ||
         enflasyonFiili->parsed() || endeksFiili->parsed() || hesaplarFiili->parsed() ||
         hesapFiili->parsed() || firma->parsed() || daxFiili->parsed() || modelFiili->parsed() ||
-        olcuFiili->parsed() || daxCevirFiili->parsed())
+        olcuFiili->parsed() || olcuSinaFiili->parsed() || daxCevirFiili->parsed())
         tekSeferlikYiginKur();
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
-    if (modelFiili->parsed() || olcuFiili->parsed()) {
+    if (modelFiili->parsed() || olcuFiili->parsed() || olcuSinaFiili->parsed()) {
         modelSecenekleri.json = json;
         modelSecenekleri.dil = dil;
+        if (olcuSinaFiili->parsed())
+            return fiilOlcuSina(analizDosyalari, modelSecenekleri, std::cout, std::cerr);
         return modelFiili->parsed()
                    ? fiilModel(analizDosyalari, modelSecenekleri, std::cout, std::cerr)
                    : fiilOlcu(analizDosyalari, modelSecenekleri, std::cout, std::cerr);

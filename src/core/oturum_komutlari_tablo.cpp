@@ -78,6 +78,14 @@ void tabloKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
                         }
                     return ekran(o.olcuDegeri(metin(i, "olcu"), suzgecler));
                 }});
+    tablo.ekle(
+        {"olcu_sina",
+         {{"tablo", A::metin}, {"ad", A::metin}, {"dax", A::metin}, {"ekle", A::mantiksal, true}},
+         false,
+         [&o, ekran](const KomutIstegi& i) {
+             return ekran(o.olcuSina({metin(i, "tablo"), metin(i, "ad"), metin(i, "dax")},
+                                     secimliMantik(i.argumanlar, "ekle")));
+         }});
     tablo.ekle({"hesap_listesi",
                 {{"arama", A::nesne, true}, {"siralama", A::nesne, true}},
                 false,

@@ -68,12 +68,9 @@ Durum Oturum::secimDegisti(std::optional<std::string> aktif, std::optional<std::
     if (karsi && (!donemVar(aktifVeri_, *karsi) || karsi == aktif)) karsi.reset();
     // Only the document's head is written: a selection must not rewrite
     // every row of every period.
-    FirmaVerisi bas;
+    FirmaVerisi bas = aktifBasi();
     bas.aktif = aktif;
     bas.karsi = karsi;
-    bas.amortismanHesaplari = aktifVeri_.amortismanHesaplari;
-    bas.ekTablolar = aktifVeri_.ekTablolar;
-    bas.digerUyeler = aktifVeri_.digerUyeler;
     if (auto y = firmaDeposu_->ustBilgiYaz(*aktifFirma_, firmaUstBilgisiJsona(bas)); !y) return y;
     aktifVeri_.aktif = std::move(aktif);
     aktifVeri_.karsi = std::move(karsi);
@@ -84,6 +81,28 @@ Durum Oturum::secimDegisti(std::optional<std::string> aktif, std::optional<std::
     if (!ayarKaydi) return ayarKaydi.hata();
     // The list (changed since saving) and the settings in one commit.
     return arayuz_.yaz({{"firmalar", firmalarJsona(firmalar_)}, {"ayarlar", *ayarKaydi}});
+}
+
+FirmaVerisi Oturum::aktifBasi() const {
+    FirmaVerisi bas;
+    bas.aktif = aktifVeri_.aktif;
+    bas.karsi = aktifVeri_.karsi;
+    bas.amortismanHesaplari = aktifVeri_.amortismanHesaplari;
+    bas.ekTablolar = aktifVeri_.ekTablolar;
+    bas.digerUyeler = aktifVeri_.digerUyeler;
+    return bas;
+}
+
+Durum Oturum::ekTablolariYaz(nlohmann::json ekTablolar) {
+    if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
+    Firma* firma = firmaBul(*aktifFirma_);
+    if (firma == nullptr) return Hata{"firma bulunamadı", "company not found", *aktifFirma_};
+    FirmaVerisi bas = aktifBasi();
+    bas.ekTablolar = ekTablolar;
+    if (auto y = firmaDeposu_->ustBilgiYaz(*aktifFirma_, firmaUstBilgisiJsona(bas)); !y) return y;
+    aktifVeri_.ekTablolar = std::move(ekTablolar);
+    firma->degisme = simdi();
+    return listeYaz();
 }
 
 Durum Oturum::aktifDonemSec(const std::string& donemId) {

@@ -82,4 +82,31 @@ Sonuc<json> Oturum::olcuDegeri(const std::string& id, const std::vector<OlcuSuzg
                 {"deger", sonuc.deger ? dax::daxDegerJson(*sonuc.deger) : json(nullptr)}};
 }
 
+Sonuc<json> Oturum::olcuSina(const OlcuAdayi& aday, bool ekle) {
+    std::vector<Donem> donemler;
+    json ekTablolar;
+    Dil dil = Dil::tr;
+    {
+        const std::scoped_lock kilit(kilit_);
+        if (!aktifFirma_) return Hata{"etkin firma yok", "no active company", ""};
+        donemler = aktifVeri_.donemler;
+        ekTablolar = aktifVeri_.ekTablolar;
+        dil = dilOku(ayarlar_.dil);
+    }
+    // Tried outside the lock: a costly text must not hold up the screens.
+    dax::DaxButce butce;
+    butce.sonAn = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const OlcuSinamasi s =
+        dengemat::olcuSina(donemler, dil, ekTablolarOku(ekTablolar), aday, butce);
+    if (s.basari && ekle) {
+        const std::scoped_lock kilit(kilit_);
+        // What was tried must still be what is stored.
+        if (aktifVeri_.donemler != donemler || aktifVeri_.ekTablolar != ekTablolar)
+            return Hata{"Firma verisi sınama sırasında değişti; yeniden sınayın",
+                        "The company data changed during the test; test again", ""};
+        if (auto y = ekTablolariYaz(olcuyuSakla(std::move(ekTablolar), aday)); !y) return y.hata();
+    }
+    return json{{"basari", s.basari}, {"mesaj", s.mesaj}};
+}
+
 } // namespace dengemat

@@ -13,6 +13,7 @@
 #include "base/ilerleme.h"
 #include "excel/analiz_modeli.h"
 #include "excel/olcu_hesapla.h"
+#include "excel/olcu_sinama.h"
 #include "formula/dax/model.h"
 #include "import/tutar_okuma.h"
 #include "import/yapistirma.h"
@@ -226,6 +227,10 @@ public:
     // One measure by id under column filters: {"deger"} or {"hata"}.
     [[nodiscard]] Sonuc<nlohmann::json> olcuDegeri(const std::string& id,
                                                    const std::vector<OlcuSuzgeci>& suzgecler);
+    // A user's measure on one of the active company's user tables, tried
+    // on its periods (10 s at most): {"basari", "mesaj"}. With `ekle` a
+    // measure that passed is stored on its table.
+    [[nodiscard]] Sonuc<nlohmann::json> olcuSina(const OlcuAdayi& aday, bool ekle);
 
     // Trial-balance import. A file read is kept, with its sheets, until it is
     // added or another is read; the screen changes its sheet and mapping and
@@ -286,6 +291,11 @@ private:
     // without rewriting its rows.
     [[nodiscard]] Durum secimDegisti(std::optional<std::string> aktif,
                                      std::optional<std::string> karsi);
+    // The active company's data without its periods: what its head holds.
+    [[nodiscard]] FirmaVerisi aktifBasi() const;
+    // Stores the active company's user tables in its head, without
+    // rewriting its rows, and marks the company changed.
+    [[nodiscard]] Durum ekTablolariYaz(nlohmann::json ekTablolar);
     // Writes the active company's new data and marks the company changed.
     [[nodiscard]] Durum aktifVeriDegisti(FirmaVerisi yeni);
     [[nodiscard]] const HesapCozumu& cozum(const Donem& donem);

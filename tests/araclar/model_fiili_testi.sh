@@ -65,6 +65,10 @@ cat >"$klasor/butce.json" <<'JSON'
 JSON
 bekle "user table" "236000 26000" \
   "$("$program" olcu "$dosya" --ek-tablo "$klasor/butce.json" --olcu 'ek:Bütçe:Toplam Tutar' --olcu 'ek:Bütçe:Dönen Bütçe' --json 2>/dev/null | json "' '.join(str(o['deger']) for o in d)")"
+bekle "olcu-sina tries a measure" '{"basari":true,"mesaj":"Result: 30,000"}' \
+  "$("$program" olcu-sina "$dosya" --dil en --ek-tablo "$klasor/butce.json" --tablo Bütçe --ad Fark --dax '[Dönen Bütçe] - [Hazır Değerler] + 44000' --json 2>/dev/null)"
+rc=0; out=$("$program" olcu-sina "$dosya" --ek-tablo "$klasor/butce.json" --tablo Bütçe --ad Tutar --dax 1 2>/dev/null) || rc=$?
+bekle "olcu-sina refuses a column's name, exit 1" "1 Hata: ölçü adı sütun adıyla aynı olamaz" "$rc ${out%% (Power*}"
 rc=0; "$program" olcu "$dosya" --olcu yok >/dev/null 2>&1 || rc=$?
 bekle "unknown measure exits 2" 2 "$rc"
 rc=0; "$program" olcu "$dosya" --suzgec 'Hesap' >/dev/null 2>&1 || rc=$?

@@ -81,5 +81,42 @@ TEST_F(OturumTesti, AnalysisModelIsReadWhileTheNextIsBuilt) {
     EXPECT_EQ(deger(*o, "donenVarlik"), 600);
 }
 
+// "Sına" tries without storing; "Sına ve ekle" stores only what passed,
+// in the company's head, and the model then carries the measure.
+TEST_F(OturumTesti, UserMeasureIsTestedThenStored) {
+    auto o = oturumAc();
+    const std::string id = *o->aktifFirmaId();
+    ASSERT_TRUE(o->donemleriEkle(id, {donem("2025/12", "2025-12-31", 100)}));
+    auto veri = o->firmaVerisi(id);
+    ASSERT_TRUE(veri);
+    veri->ekTablolar = nlohmann::json::parse(R"([{"ad": "Butce",
+        "sutunlar": [{"ad": "Kod", "tur": "metin"}, {"ad": "Tutar", "tur": "sayi"}],
+        "satirlar": [["100", 40], ["500", 2.5]], "olculer": []}])");
+    ASSERT_TRUE(o->depoyaYaz(id, firmaVerisiJsona(*veri)));
+
+    const auto sina = [&](const std::string& dax, bool ekle) {
+        auto s = o->olcuSina({"Butce", "Sapma", dax}, ekle);
+        EXPECT_TRUE(s);
+        return s ? *s : nlohmann::json();
+    };
+    const auto olculer = [&] { return o->firmaVerisi(id)->ekTablolar[0]["olculer"]; };
+    EXPECT_EQ(sina("[Toplam Tutar] - [Dönen Varlıklar]", false),
+              nlohmann::json({{"basari", true}, {"mesaj", "Sonuç: -57,5"}}));
+    EXPECT_TRUE(olculer().empty()) << "a test alone stores nothing";
+    EXPECT_FALSE(sina("[Yok]", true)["basari"]);
+    EXPECT_TRUE(olculer().empty()) << "a failing measure is not stored";
+
+    EXPECT_TRUE(sina("[Toplam Tutar] * 2", true)["basari"]);
+    EXPECT_EQ(olculer(), nlohmann::json::parse(
+                             R"([{"ad": "Sapma", "dax": "[Toplam Tutar] * 2", "bicim": "sayi",
+                                  "otomatik": false}])"));
+    EXPECT_EQ(deger(*o, "ek:Butce:Sapma"), 85);
+    // Stored in the head: the periods are untouched and survive a reopen.
+    o.reset();
+    o = oturumAc();
+    EXPECT_EQ(o->firmaVerisi(id)->donemler.size(), 1u);
+    EXPECT_EQ(deger(*o, "ek:Butce:Sapma"), 85);
+}
+
 } // namespace
 } // namespace dengemat
