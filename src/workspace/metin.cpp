@@ -221,6 +221,12 @@ std::string turkceKucukHarf(std::string_view metin) {
     return utf8Metin(u);
 }
 
+std::string turkceBuyukHarf(std::string_view metin) {
+    icu::UnicodeString u = unicodeMetin(metin);
+    u.toUpper(turkce());
+    return utf8Metin(u);
+}
+
 struct TurkceSiralayici::Ic {
     std::unique_ptr<icu::Collator> siralayici;
 };

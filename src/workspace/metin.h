@@ -28,6 +28,8 @@ namespace dengemat {
 
 // Lower case by Turkish rules only (İ -> i, I -> ı), nothing folded.
 [[nodiscard]] std::string turkceKucukHarf(std::string_view metin);
+// Upper case by Turkish rules (i -> İ, ı -> I).
+[[nodiscard]] std::string turkceBuyukHarf(std::string_view metin);
 
 // Orders texts as a Turkish reader expects ("Cari" < "Çek" < "Dövme"). One
 // per sort: the collator it holds is not shared between threads.
