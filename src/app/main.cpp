@@ -4,6 +4,7 @@
 #include "app/fiil_calisma_alani.h"
 #include "app/fiil_dax.h"
 #include "app/fiil_enflasyon.h"
+#include "app/fiil_excel.h"
 #include "app/fiil_firma.h"
 #include "app/fiil_hesap.h"
 #include "app/fiil_mizan_oku.h"
@@ -212,6 +213,18 @@ int main(int argc, char** argv) {
                           "Tablo[Sütun]=a|b / Table[Column]=a|b");
     olcuFiili->add_flag("--her-donem", modelSecenekleri.herDonem,
                         "Her dönem için ayrı / once per period");
+    ExcelFiiliSecenekleri excelSecenekleri;
+    auto* excelFiili = uygulama.add_subcommand(
+        "excel", "Power Pivot çalışma kitabı yazar / writes the Power Pivot workbook");
+    excelFiili->add_option("DOSYA", analizDosyalari, "Dönem dosyaları / period files");
+    excelFiili->add_option("--cikti", excelSecenekleri.cikti, "Dosya ya da klasör / file or folder")
+        ->required();
+    excelFiili->add_option("--dil", dil, "Kitabın dili: tr ya da en / workbook language");
+    excelFiili->add_option("--firma-adi", excelSecenekleri.firmaAdi,
+                           "Panoda görünen firma adı / company name on the dashboard");
+    excelFiili->add_option("--ek-tablo", excelSecenekleri.ekTablolar,
+                           "Ek tablo JSON dosyası / user table JSON file");
+    excelFiili->add_flag("--json", json, "JSON çıktı / JSON output");
     std::string ceviriDili, ceviriMetni;
     auto* daxCevirFiili = uygulama.add_subcommand(
         "dax-cevir", "DAX metnindeki model adlarını çevirir / translates a DAX text's model names");
@@ -270,7 +283,8 @@ int main(int argc, char** argv) {
         nakitAkisFiili->parsed() || uyarilarFiili->parsed() || panoFiili->parsed() ||
         enflasyonFiili->parsed() || endeksFiili->parsed() || hesaplarFiili->parsed() ||
         hesapFiili->parsed() || firma->parsed() || daxFiili->parsed() || modelFiili->parsed() ||
-        olcuFiili->parsed() || olcuSinaFiili->parsed() || daxCevirFiili->parsed())
+        olcuFiili->parsed() || olcuSinaFiili->parsed() || daxCevirFiili->parsed() ||
+        excelFiili->parsed())
         tekSeferlikYiginKur();
 
     if (coz->parsed()) return fiilCoz(dosya, json, std::cout, std::cerr);
@@ -282,6 +296,11 @@ int main(int argc, char** argv) {
         return modelFiili->parsed()
                    ? fiilModel(analizDosyalari, modelSecenekleri, std::cout, std::cerr)
                    : fiilOlcu(analizDosyalari, modelSecenekleri, std::cout, std::cerr);
+    }
+    if (excelFiili->parsed()) {
+        excelSecenekleri.json = json;
+        excelSecenekleri.dil = dil;
+        return fiilExcel(analizDosyalari, excelSecenekleri, std::cout, std::cerr);
     }
     if (daxCevirFiili->parsed()) return fiilDaxCevir(ceviriDili, ceviriMetni, std::cout, std::cerr);
     if (daxFiili->parsed()) {
