@@ -2,6 +2,7 @@
 
 #include "app/fiil_model.h"
 #include "app/fiil_ortak.h"
+#include "app/terminal_ilerlemesi.h"
 
 #include <atomic>
 #include <csignal>
@@ -9,15 +10,13 @@
 #include <fstream>
 #include <ostream>
 #include <random>
-#include <sstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 
 #include "base/dosya.h"
-#include "excel/kitap_adlari.h"
-#include "excel/kitap_girdisi.h"
-#include "excel/olcu_hesapla.h"
+#include "excel/excel_uret.h"
 #include "excel/paket_yazici.h"
 
 namespace dengemat {
@@ -41,10 +40,6 @@ struct SinyalYakalayici {
     void (*eski)(int) = SIG_DFL;
 };
 
-void asama(std::ostream& err, bool json, const char* tr, const char* en) {
-    if (!json) err << tr << " / " << en << '\n';
-}
-
 } // namespace
 
 int fiilExcel(const std::vector<std::string>& dosyalar, const ExcelFiiliSecenekleri& s,
@@ -54,33 +49,38 @@ int fiilExcel(const std::vector<std::string>& dosyalar, const ExcelFiiliSecenekl
         durdurIstendi = false;
         if (s.cikti.empty())
             return hataVer(err, Hata{"Çıktı yolu gerekli", "An output path is needed", "--cikti"});
-        asama(err, s.json, "Model kuruluyor…", "Building the model…");
-        const auto model = analizModeliOku(dosyalar, s.dil, s.ekTablolar, s.json, err);
-        if (!model) return hataVer(err, model.hata());
-        const auto dm = daxModeli(*model);
-        if (!dm) return hataVer(err, dm.hata());
-
-        std::filesystem::path yol(s.cikti);
-        const std::string ad = excelDosyaAdi(s.firmaAdi, model->donemler, model->dil);
-        std::error_code hata;
-        if (std::filesystem::is_directory(yol, hata)) yol /= ad;
-        const KitapGirdisi kitap = kitapGirdisi(*model, s.firmaAdi, yol.filename().string());
-
-        asama(err, s.json, "Excel yazılıyor…", "Writing the workbook…");
-        PaketSecenekleri secenekler;
-        secenekler.daxModel = &*dm;
-        secenekler.iptal = &durdurIstendi;
-        secenekler.rastgele = [](std::span<std::uint8_t> hedef) {
-            if (RAND_bytes(hedef.data(), static_cast<int>(hedef.size())) != 1) {
-                std::random_device rd;
-                for (std::uint8_t& b : hedef)
-                    b = static_cast<std::uint8_t>(rd());
+        if (const auto h = dilHatasi(s.dil)) return hataVer(err, *h);
+        const auto donemler = donemleriOku(dosyalar, s.json, err);
+        if (!donemler) return hataVer(err, donemler.hata());
+        const auto tablolar = ekTabloDosyalariOku(s.ekTablolar);
+        if (!tablolar) return hataVer(err, tablolar.hata());
+        TerminalIlerlemesi terminal(err, s.json);
+        const Ilerleme& ilerleme = terminal.ilerleme();
+        // Ctrl+C reaches the run through its cancel flag.
+        std::atomic<bool> izleniyor{true};
+        std::thread bekci([&] {
+            while (izleniyor) {
+                if (durdurIstendi) ilerleme.iptalEt();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
-        };
-        std::ostringstream paket;
-        const auto ozet = paketYaz(kitap, secenekler, paket);
-        if (!ozet) return hataVer(err, ozet.hata());
-        if (auto y = dosyaYazAtomik(yol, paket.str()); !y)
+        });
+        auto kitap =
+            excelUret({*donemler, ekTablolarOku(*tablolar), dilOku(s.dil), s.firmaAdi}, ilerleme,
+                      [](std::span<std::uint8_t> hedef) {
+                          if (RAND_bytes(hedef.data(), static_cast<int>(hedef.size())) != 1) {
+                              std::random_device rd;
+                              for (std::uint8_t& b : hedef)
+                                  b = static_cast<std::uint8_t>(rd());
+                          }
+                      });
+        izleniyor = false;
+        bekci.join();
+        terminal.temizle();
+        if (!kitap) return hataVer(err, kitap.hata());
+        std::filesystem::path yol(s.cikti);
+        std::error_code hata;
+        if (std::filesystem::is_directory(yol, hata)) yol /= kitap->dosyaAdi;
+        if (auto y = dosyaYazAtomik(yol, kitap->bayt); !y)
             return hataVer(err, Hata{"Dosya oluşturulamadı", "Could not create the file",
                                      yol.string() + ": " + y.hata().metin()});
         if (durdurIstendi) {
@@ -89,17 +89,13 @@ int fiilExcel(const std::vector<std::string>& dosyalar, const ExcelFiiliSecenekl
         }
         if (s.json) {
             nlohmann::json notlar = nlohmann::json::array();
-            for (const Donem& d : model->donemler)
-                if (d.demo) {
-                    notlar.push_back(model->dil == Dil::en ? "Contains DEMO data."
-                                                           : "DEMO veri içerir.");
-                    break;
-                }
+            if (kitap->demo)
+                notlar.push_back(s.dil == "en" ? "Contains DEMO data." : "DEMO veri içerir.");
             out << jsonYaz({{"dosya", yol.string()},
-                            {"bayt", ozet->bayt},
-                            {"tablolar", kitap.tablolar.size()},
-                            {"iliskiler", kitap.iliskiler.size()},
-                            {"olculer", kitap.olculer.size()},
+                            {"bayt", kitap->bayt.size()},
+                            {"tablolar", kitap->tablolar},
+                            {"iliskiler", kitap->iliskiler},
+                            {"olculer", kitap->olculer},
                             {"notlar", notlar}})
                 << '\n';
         } else {

@@ -87,13 +87,6 @@ json modelJson(const AnalizModeli& m) {
             {"olculer", olculer}};
 }
 
-// The periods of the files; none without files.
-Sonuc<std::vector<Donem>> donemleriOku(const std::vector<std::string>& dosyalar, bool jsonCikti,
-                                       std::ostream& err) {
-    if (dosyalar.empty()) return std::vector<Donem>{};
-    return analizDonemleriOku(dosyalar, {}, err, jsonCikti);
-}
-
 Sonuc<AnalizModeli> modelOku(const std::vector<std::string>& dosyalar,
                              const ModelFiiliSecenekleri& s, std::ostream& err) {
     return analizModeliOku(dosyalar, s.dil, s.ekTablolar, s.json, err);
@@ -123,10 +116,12 @@ json degerJson(const OlcuSonucu& s) {
 
 } // namespace
 
-namespace {
+Sonuc<std::vector<Donem>> donemleriOku(const std::vector<std::string>& dosyalar, bool jsonCikti,
+                                       std::ostream& err) {
+    if (dosyalar.empty()) return std::vector<Donem>{};
+    return analizDonemleriOku(dosyalar, {}, err, jsonCikti);
+}
 
-// The user tables of the JSON files: each holds one table object or an
-// array of them, as the company data keeps them.
 Sonuc<json> ekTabloDosyalariOku(const std::vector<std::string>& yollar) {
     json tablolar = json::array();
     for (const std::string& yol : yollar) {
@@ -144,8 +139,6 @@ Sonuc<json> ekTabloDosyalariOku(const std::vector<std::string>& yollar) {
     }
     return tablolar;
 }
-
-} // namespace
 
 Sonuc<AnalizModeli> analizModeliOku(const std::vector<std::string>& dosyalar,
                                     const std::string& dil,

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "base/hata.h"
 #include "excel/analiz_modeli.h"
 
@@ -31,6 +33,14 @@ struct ModelFiiliSecenekleri {
     bool herDonem = false;
     std::string tablo, ad, dax; // olcu-sina
 };
+
+// The periods of the files (none without files); left-out rows are listed
+// on `err`.
+[[nodiscard]] Sonuc<std::vector<Donem>> donemleriOku(const std::vector<std::string>& dosyalar,
+                                                     bool jsonCikti, std::ostream& err);
+// The user tables of the JSON files: each holds one table object or an
+// array of them, as the company data keeps them.
+[[nodiscard]] Sonuc<nlohmann::json> ekTabloDosyalariOku(const std::vector<std::string>& yollar);
 
 // The analysis model of the period files (none: no periods) in `dil`, with
 // the user tables of the JSON files; left-out rows are listed on `err`.

@@ -61,6 +61,11 @@ public:
         if (ortak_) ortak_->iptal = true;
     }
     [[nodiscard]] bool iptalIstendi() const { return ortak_ && ortak_->iptal.load(); }
+    // The flag itself, for work that polls it on its own (none when this
+    // one reports nowhere).
+    [[nodiscard]] const std::atomic<bool>* iptalBayragi() const {
+        return ortak_ ? &ortak_->iptal : nullptr;
+    }
 
 private:
     struct Ortak {
