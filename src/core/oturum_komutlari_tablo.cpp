@@ -86,6 +86,30 @@ void tabloKomutlariniEkle(KomutTablosu& tablo, Oturum& o) {
              return ekran(o.olcuSina({metin(i, "tablo"), metin(i, "ad"), metin(i, "dax")},
                                      secimliMantik(i.argumanlar, "ekle")));
          }});
+    const auto kitapDili = [](const KomutIstegi& i) -> std::optional<Dil> {
+        const auto d = secimliMetin(i.argumanlar, "dil");
+        if (!d) return std::nullopt;
+        return dilOku(*d);
+    };
+    tablo.ekle({"excel_ekrani",
+                {{"firma", A::metin, true}, {"dil", A::metin, true}},
+                false,
+                [&o, ekran, kitapDili](const KomutIstegi& i) {
+                    return ekran(o.excelEkrani(secimliMetin(i.argumanlar, "firma").value_or(""),
+                                               kitapDili(i)));
+                }});
+    tablo.ekle({"excel_kitabi",
+                {{"firma", A::metin, true}, {"dil", A::metin, true}},
+                false,
+                [&o, kitapDili](const KomutIstegi& i) -> Sonuc<KomutCevabi> {
+                    auto bayt = o.excelKitabi(secimliMetin(i.argumanlar, "firma").value_or(""),
+                                              kitapDili(i), i.ilerleme);
+                    if (!bayt) return bayt.hata();
+                    return KomutCevabi{HamBaytlar{std::move(*bayt)}};
+                },
+                false,
+                false,
+                true});
     tablo.ekle({"hesap_listesi",
                 {{"arama", A::nesne, true}, {"siralama", A::nesne, true}},
                 false,

@@ -40,6 +40,7 @@ const std::vector<EkranTanimi>& ekranTanimlari() {
         {"oranlar", {"Oranlar", "Ratios"}, "gAnaliz", true},
         {"denetim", {"Denetim", "Checks"}, "gAnaliz", true},
         {"karsilastirma", {"Dönem karşılaştırma", "Period comparison"}, "gAnaliz", true},
+        {"excel", {"Excel'e kaydet", "Save to Excel"}, "gCikti", true},
     };
     return ekranlar;
 }

@@ -24,6 +24,7 @@
 #include "workspace/kayitlar.h"
 #include "workspace/kimlik.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -232,6 +233,16 @@ public:
     // measure that passed is stored on its table.
     [[nodiscard]] Sonuc<nlohmann::json> olcuSina(const OlcuAdayi& aday, bool ekle);
 
+    // The Excel export screen: file name, counts and notes for the company
+    // name and workbook language typed there (defaults: none, the
+    // interface language).
+    [[nodiscard]] Sonuc<nlohmann::json> excelEkrani(const std::string& firma,
+                                                    std::optional<Dil> dil);
+    // The workbook of the active company, built on a copy of its data so the
+    // screens stay usable; one at a time.
+    [[nodiscard]] Sonuc<std::string> excelKitabi(const std::string& firma, std::optional<Dil> dil,
+                                                 const Ilerleme& ilerleme);
+
     // Trial-balance import. A file read is kept, with its sheets, until it is
     // added or another is read; the screen changes its sheet and mapping and
     // gets back what it shows (see ice_aktarma_gorunumu.h).
@@ -320,6 +331,7 @@ private:
     std::vector<DonemAnalizi> analizler_;
     // The last analysis model built; builds take turns.
     std::shared_ptr<const ModelAnligi> modelAnligi_;
+    std::atomic<bool> excelSuruyor_{false};
     std::mutex modelKurmaKilidi_;
     // The file read for import and the rows pasted, each until added.
     std::optional<DosyaOkumasi> dosyaOkumasi_;

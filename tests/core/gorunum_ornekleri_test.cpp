@@ -143,6 +143,9 @@ TEST_F(GorunumOrnekleri, StatementsOfTheSampleCompany) {
                      ["ayni"]
                          .is_null());
     EXPECT_EQ(ornek("pano_ekrani", "ornek")["kutular"].size(), 8u);
+    const json excel = ornek("excel_ekrani", "ornek", {{"firma", "A/B*C"}, {"dil", "en"}});
+    EXPECT_EQ(excel["dosyaAdi"], "A B C_FinancialAnalysis_2026-06.xlsx");
+    EXPECT_FALSE(excel["demoNotu"].is_null());
     EXPECT_GT(ornek("hesap_listesi", "hepsi")["satirlar"].size(), 10u);
     EXPECT_EQ(ornek("hesap_listesi", "arama",
                     {{"arama", {{"sutun", 1}, {"islec", "icerir"}, {"metin", "alı"}}},

@@ -11,6 +11,7 @@ import { Karsilastirma } from "../ekranlar/tablolar/karsilastirma";
 import { Oranlar } from "../ekranlar/analiz/Oranlar";
 import { Denetim } from "../ekranlar/analiz/Denetim";
 import { NakitAkis } from "../ekranlar/analiz/NakitAkis";
+import { Excel } from "../ekranlar/Excel";
 
 export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Element> = {
   pano: Pano,
@@ -22,4 +23,5 @@ export const ekranBilesenleri: Record<string, (p: { d: KabukDurumu }) => JSX.Ele
   nakit: NakitAkis,
   oranlar: Oranlar,
   denetim: Denetim,
+  excel: Excel,
 };

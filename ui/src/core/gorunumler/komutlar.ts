@@ -4,6 +4,7 @@
 import type { DenetimGorunumu, OranlarGorunumu } from "./oranlar";
 import type { BilancoGorunumu } from "./bilanco";
 import type { DonemKartiGorunumu } from "./donemKarti";
+import type { ExcelEkrani } from "./excel";
 import type { DosyaIslemSonucu, FirmaSatiri, ParolaDenetimi } from "./firma";
 import type { GelirGorunumu } from "./gelir";
 import type { DosyaOkumasi, MizanDurumu, MizanEklemeSonucu, YapistirmaOkumasi } from "./iceAktarma";
@@ -56,6 +57,9 @@ export interface KomutCevaplari {
   hesap_listesi: HesapListesi;
   hesap_karti: HesapKarti;
   amortisman_hesaplari: null;
+
+  // Excel export; excel_kitabi answers the workbook's bytes.
+  excel_ekrani: ExcelEkrani;
 
   // Import.
   mizan_durumu: MizanDurumu;
