@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "buyuk_sirket.h"
 #include "excel/analiz_modeli.h"
 #include "excel/model_adlari.h"
 #include "excel/olcu_hesapla.h"
-#include "workspace/hesap_plani.h"
 
 namespace {
 
@@ -22,45 +22,10 @@ double ms(Saat::time_point bas) {
     return std::chrono::duration<double, std::milli>(Saat::now() - bas).count();
 }
 
-// The chart's accounts with 5,000 sub-accounts spread over them; balances
-// from a fixed-seed generator, so every run reads the same company.
-std::vector<Donem> donemler() {
-    std::vector<std::string> kodlar;
-    for (const auto& [kod, tanim] : hesapTanimlari())
-        kodlar.push_back(kod);
-    std::uint64_t durum = 20261216;
-    const auto zar = [&](std::uint64_t n) {
-        durum = durum * 6364136223846793005ULL + 1442695040888963407ULL;
-        return (durum >> 33) % n;
-    };
-    std::vector<Donem> sonuc;
-    for (int p = 0; p < 24; ++p) {
-        Donem d;
-        const int yil = 2024 + p / 12;
-        const int ay = p % 12 + 1;
-        char ad[16];
-        std::snprintf(ad, sizeof ad, "%d/%02d", yil, ay);
-        char bitis[16];
-        std::snprintf(bitis, sizeof bitis, "%d-%02d-28", yil, ay);
-        d.id = ad;
-        d.ad = ad;
-        d.bitis = bitis;
-        d.ay = ay;
-        for (int i = 0; i < 5000; ++i) {
-            const std::string& kod = kodlar[static_cast<std::size_t>(i) % kodlar.size()];
-            const double bakiye = (static_cast<double>(zar(2'000'000)) - 1'000'000) / 100;
-            d.satirlar.push_back({kod + "." + std::to_string(i / kodlar.size() + 1), "Alt hesap",
-                                  bakiye > 0 ? bakiye : 0.0, bakiye < 0 ? -bakiye : 0.0, bakiye});
-        }
-        sonuc.push_back(std::move(d));
-    }
-    return sonuc;
-}
-
 } // namespace
 
 int main() {
-    const std::vector<Donem> girdi = donemler();
+    const std::vector<Donem> girdi = buyukSirket();
     auto bas = Saat::now();
     const auto model = modelKur(girdi, Dil::tr);
     const double tablolar = ms(bas);

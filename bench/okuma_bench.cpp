@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bas).count();
     rusage kullanim{};
     getrusage(RUSAGE_SELF, &kullanim);
-    std::printf("{\"ms\": %.1f, \"maxRssKB\": %ld, \"satir\": %zu}\n", ms, kullanim.ru_maxrss, satir);
+    std::printf("{\"ms\": %.1f, \"maxRssKB\": %ld, \"satir\": %zu}\n", ms, kullanim.ru_maxrss,
+                satir);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -243,7 +244,7 @@ Durum Paketleyici::tabloSayfasi(std::size_t i, std::size_t sayfa) {
     const std::size_t sutunSayisi = t.sutunlar.size();
     const std::string son = harf(sutunSayisi - 1) + std::to_string(t.satirlar.size() + 1);
     std::string xml;
-    xml.reserve(64 + t.satirlar.size() * sutunSayisi * 24);
+    xml.reserve(4096 + std::min<std::size_t>(t.satirlar.size(), 256) * sutunSayisi * 32);
     XmlYazici x(xml);
     x.bildirim();
     x.ac("worksheet");
@@ -276,25 +277,51 @@ Durum Paketleyici::tabloSayfasi(std::size_t i, std::size_t sayfa) {
     for (std::size_t c = 0; c < sutunSayisi; ++c)
         hucreYaz(x, 1, {c, 0, std::nullopt, t.sutunlar[c].ad});
     x.kapat();
+    // The rows are most of the workbook: written straight, a cell at a time,
+    // with each column's letters made once.
+    std::vector<std::string> harfler;
+    for (std::size_t c = 0; c < sutunSayisi; ++c)
+        harfler.push_back("<c r=\"" + harf(c));
+    std::array<char, 32> tampon{};
     for (std::size_t r = 0; r < t.satirlar.size(); ++r) {
         if (r % 4096 == 0 && durdu()) return vazgecildi();
-        const int satir = static_cast<int>(r + 2);
-        x.ac("row");
-        x.nitelik("r", std::int64_t{satir});
+        // The first rows tell the sheet's size: one allocation instead of
+        // copies of a growing text.
+        if (r == 256)
+            xml.reserve(xml.size() + xml.size() / 256 * (t.satirlar.size() - 256) * 11 / 10);
+        const std::string satirNo = std::to_string(r + 2);
+        x.ham("<row r=\"");
+        x.ham(satirNo);
+        x.ham("\">");
         for (std::size_t c = 0; c < sutunSayisi; ++c) {
             const ModelHucresi& h = t.satirlar[r][c];
             const auto* yazi = std::get_if<std::string>(&h);
-            if (std::holds_alternative<std::monostate>(h) || (yazi != nullptr && yazi->empty()))
+            const auto* sayi = std::get_if<double>(&h);
+            if (sayi == nullptr && (yazi == nullptr || yazi->empty())) continue;
+            std::optional<double> gun;
+            if (yazi != nullptr && t.sutunlar[c].tur == SutunTuru::tarih)
+                gun = tarihGunSayisi(*yazi, true);
+            x.ham(harfler[c]);
+            x.ham(satirNo);
+            if (yazi != nullptr && !gun) {
+                x.ham("\" t=\"inlineStr\"><is><t xml:space=\"preserve\">");
+                x.metin(*yazi);
+                x.ham("</t></is></c>");
                 continue;
-            if (t.sutunlar[c].tur == SutunTuru::tarih && yazi != nullptr) {
-                if (const auto gun = tarihGunSayisi(*yazi, true)) {
-                    hucreYaz(x, satir, {c, 1, std::nullopt, *gun});
-                    continue;
-                }
             }
-            hucreYaz(x, satir, {c, 0, std::nullopt, h});
+            x.ham(gun ? "\" s=\"1\"><v>" : "\"><v>");
+            const double deger = gun ? *gun : *sayi;
+            if (deger == 0 || !std::isfinite(deger)) {
+                x.ham("0");
+            } else {
+                const char* bitis =
+                    std::to_chars(tampon.data(), tampon.data() + tampon.size(), deger).ptr;
+                x.ham(std::string_view(tampon.data(),
+                                       static_cast<std::size_t>(bitis - tampon.data())));
+            }
+            x.ham("</v></c>");
         }
-        x.kapat();
+        x.ham("</row>");
     }
     x.kapat();
     x.ham("<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "

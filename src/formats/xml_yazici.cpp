@@ -60,9 +60,22 @@ bool kacisGibi(std::string_view s, std::size_t i) {
     return true;
 }
 
+// Plain ASCII a reader takes as it is: copied in runs.
+bool duzMu(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x20 && b < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '_';
+}
+
 void kacisla(std::string& hedef, std::string_view s, bool nitelikMi) {
-    hedef.reserve(hedef.size() + s.size());
     for (std::size_t i = 0; i < s.size();) {
+        std::size_t j = i;
+        while (j < s.size() && duzMu(s[j]))
+            ++j;
+        if (j > i) {
+            hedef.append(s.data() + i, j - i);
+            i = j;
+            if (i == s.size()) break;
+        }
         const char ch = s[i];
         switch (ch) {
         case '&':

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace dengemat {
 
@@ -28,14 +28,9 @@ Hata sinirHatasi(std::string_view tr, std::string_view en, std::string detay) {
 } // namespace
 
 std::uint32_t zipCrc32(std::string_view veri) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    // zlib takes at most a uInt at a time.
-    while (!veri.empty()) {
-        const std::size_t n = std::min<std::size_t>(veri.size(), 1U << 30);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(veri.data()), static_cast<uInt>(n));
-        veri.remove_prefix(n);
-    }
-    return static_cast<std::uint32_t>(crc);
+    // libdeflate's CRC uses the processor's carry-less multiply: the check
+    // costs far less than writing the bytes.
+    return libdeflate_crc32(0, veri.data(), veri.size());
 }
 
 Durum ZipYazici::yaz(std::string_view baytlar) {
