@@ -214,6 +214,14 @@ private:
     bool formulVar_ = false;
 };
 
+// The declaration and a root element in the sheet namespaces.
+void kokAc(XmlYazici& x, std::string_view etiket) {
+    x.bildirim();
+    x.ac(etiket);
+    x.nitelik("xmlns", kAnaAd);
+    x.nitelik("xmlns:r", kIliskiAd);
+}
+
 void hucreYaz(XmlYazici& x, int satir, const Hucre& h) {
     x.ac("c");
     x.nitelik("r", harf(h.sutun) + std::to_string(satir));
@@ -246,10 +254,7 @@ Durum Paketleyici::tabloSayfasi(std::size_t i, std::size_t sayfa) {
     std::string xml;
     xml.reserve(4096 + std::min<std::size_t>(t.satirlar.size(), 256) * sutunSayisi * 32);
     XmlYazici x(xml);
-    x.bildirim();
-    x.ac("worksheet");
-    x.nitelik("xmlns", kAnaAd);
-    x.nitelik("xmlns:r", kIliskiAd);
+    kokAc(x, "worksheet");
     x.ac("dimension");
     x.nitelik("ref", "A1:" + son);
     x.kapat();
@@ -462,10 +467,7 @@ Sonuc<std::string> Paketleyici::pano() {
         sutunSayisi = std::max(sutunSayisi, hucreler.rbegin()->first + 1);
     std::string xml;
     XmlYazici x(xml);
-    x.bildirim();
-    x.ac("worksheet");
-    x.nitelik("xmlns", kAnaAd);
-    x.nitelik("xmlns:r", kIliskiAd);
+    kokAc(x, "worksheet");
     x.ham("<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
           "<sheetFormatPr defaultRowHeight=\"15\"/>");
     x.ac("cols");
@@ -530,10 +532,7 @@ constexpr std::string_view kStiller =
 std::string Paketleyici::kitap() const {
     std::string xml;
     XmlYazici x(xml);
-    x.bildirim();
-    x.ac("workbook");
-    x.nitelik("xmlns", kAnaAd);
-    x.nitelik("xmlns:r", kIliskiAd);
+    kokAc(x, "workbook");
     x.nitelik("xmlns:mc",
               std::string_view("http://schemas.openxmlformats.org/markup-compatibility/2006"));
     x.nitelik("mc:Ignorable", std::string_view("x15"));
