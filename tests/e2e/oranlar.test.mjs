@@ -63,8 +63,8 @@ test("ratios and checks show the period's figures and lead to their places", asy
   assert.deepEqual(await banka.locator("button").allTextContents(), ["Account 102", "Go to balance sheet"]);
   assert.deepEqual(await axeDenetle(sayfa), []);
   await banka.getByRole("button", { name: "Account 102" }).click();
-  await sayfa.getByTestId("hesap-karti").waitFor();
-  assert.match(await sayfa.getByTestId("hesap-karti").textContent(), /102/);
+  // The card opens at once and fills in when its account arrives.
+  await metinBekle(sayfa.getByTestId("hesap-karti"), /102/);
   await sayfa.keyboard.press("Escape");
   await banka.getByRole("button", { name: "Go to balance sheet" }).click();
   await sayfa.getByTestId("ekran-bilanco").waitFor();
